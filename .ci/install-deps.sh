@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, tests and runs with.
+# Idempotent; must run as root (CI runs it on a fresh machine).
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  libsqlite3-dev          # persistent key/value store
+  libcurl4-openssl-dev    # HTTP client
+  ca-certificates         # certificate checks for https
+  libpugixml-dev          # XML catalogues
+  nlohmann-json3-dev      # JSON scenes, configuration, server requests
+  libglm-dev              # maths
+  libbullet-dev           # physics
+  librecast-dev           # navigation
+  libsdl2-dev             # window, GL context, touch, keys
+  libepoxy-dev            # GL entry points
+  libopenal-dev           # audio
+  libstb-dev              # fonts, images, OGG decoding of packaged assets
+  libpng-dev libjpeg-dev  # downloaded pictures
+  libgtest-dev libgmock-dev libbenchmark-dev   # tests and benchmarks
+  xvfb xauth              # screenshot check of the desktop game
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "install-deps: missing packages (${missing[*]}); run as root" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+echo "install-deps: all ${#PACKAGES[@]} packages present"

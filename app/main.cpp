@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("game: not yet wired"); return 0; }

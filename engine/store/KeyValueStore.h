@@ -1,0 +1,59 @@
+#pragma once
+// The persistent key/value store: string keys mapping to one 32-bit int, 32-bit float or string.
+// Writes stay in memory until Save(), which commits them in one SQLite transaction.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+class KeyValueStore {
+public:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    KeyValueStore();
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    /// Opens (or creates) the store file and loads every saved entry into memory.
+    /// A file that is not a readable store is renamed to "<path>.corrupt-<time>" with a log
+    /// line, and the store starts empty. Returns false only when no file can be used at all
+    /// (the store then works in memory only).
+    bool Open(const std::string& path);
+    /// Drops the file link and every entry; the store is in memory only afterwards.
+    void Close();
+    const std::string& Path() const;
+
+    bool HasKey(const std::string& key) const;
+    void SetInt(const std::string& key, int32_t value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    /// Reads return the default when the key is absent or holds a value of another type.
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+    std::optional<Value> Get(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    /// Writes every change since the last save in one transaction. Returns false (and logs)
+    /// when the file cannot be written; the in-memory values stay and the next save retries.
+    /// A store without a file saves nothing and returns true.
+    bool Save();
+    /// Whether changes are waiting for Save().
+    bool IsDirty() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+/// The process-wide store the game uses (in memory until the runner opens a file).
+KeyValueStore& Store();
+
+}  // namespace eng
