@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
+  python3                 # content generator and its sync check
   libsqlite3-dev          # persistent key/value store
   libcurl4-openssl-dev    # HTTP client
   ca-certificates         # certificate checks for https

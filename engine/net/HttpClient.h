@@ -26,6 +26,8 @@ struct HttpRequest {
     long timeoutMs = 15000;           // whole transfer
     size_t maxBytes = 8 * 1024 * 1024;  // larger answers fail with "answer too large"
     bool allowPlainHttp = false;      // http:// is refused unless set (tests on loopback)
+    // Always on: certificate and host-name checks, at most 5 redirects, each on the request's
+    // own scheme (never https to http). Other schemes (file, ftp ...) are refused.
 };
 
 class HttpClient {
@@ -42,12 +44,14 @@ public:
     void Get(const std::string& url, Callback done);
     void Post(const std::string& url, const std::string& body, Callback done);
 
-    /// Runs the callbacks of finished requests. Returns how many ran.
+    /// Runs the callbacks of finished requests. Returns how many ran. A callback may Send();
+    /// an exception it throws is logged and does not stop the others.
     int Poll();
     /// Requests queued or running whose callback has not run yet.
     int Pending() const;
 
     /// Blocking form for tools and tests (runs on the caller's thread, same rules).
+    /// Never call it from the frame loop: it waits up to the request's time-out.
     static HttpResult Perform(const HttpRequest& request);
 
 private:

@@ -20,10 +20,13 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    /// Opens (or creates) the store file and loads every saved entry into memory.
-    /// A file that is not a readable store is renamed to "<path>.corrupt-<time>" with a log
-    /// line, and the store starts empty. Returns false only when no file can be used at all
-    /// (the store then works in memory only).
+    /// Opens (or creates, with its folder) the store file and loads every saved entry into memory,
+    /// replacing whatever the store held before (unsaved changes are dropped).
+    /// A file that is not a readable store (not a database, no "entries" table, failed integrity
+    /// check) is renamed to "<path>.corrupt-<UTC yyyymmdd-hhmmss>" with a warning, and the store
+    /// starts empty on a fresh file. Returns false only when no file can be used at all (the store
+    /// then works in memory only and Path() is empty); a file that is merely locked or unreadable
+    /// is left untouched.
     bool Open(const std::string& path);
     /// Drops the file link and every entry; the store is in memory only afterwards.
     void Close();
@@ -43,7 +46,8 @@ public:
 
     /// Writes every change since the last save in one transaction. Returns false (and logs)
     /// when the file cannot be written; the in-memory values stay and the next save retries.
-    /// A store without a file saves nothing and returns true.
+    /// A store without a file saves nothing and returns true. Reads, writes and saves take the
+    /// store's lock, so any thread may use them; Open(), Close() and Path() belong to the runner.
     bool Save();
     /// Whether changes are waiting for Save().
     bool IsDirty() const;

@@ -1,0 +1,3 @@
+#include "audio_effects/EffectsManagerR.h"
+
+ENG_DESCRIBE(EffectsManagerR) {}

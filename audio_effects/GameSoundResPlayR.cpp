@@ -1,0 +1,3 @@
+#include "audio_effects/GameSoundResPlayR.h"
+
+ENG_DESCRIBE(GameSoundResPlayR) {}

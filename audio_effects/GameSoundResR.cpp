@@ -1,0 +1,3 @@
+#include "audio_effects/GameSoundResR.h"
+
+ENG_DESCRIBE(GameSoundResR) {}

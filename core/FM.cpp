@@ -1,0 +1,4 @@
+#include "core/FM.h"
+
+ENG_DESCRIBE(FM) {}
+ENG_DESCRIBE(test) {}

@@ -1,0 +1,322 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <deque>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <variant>
+
+#include "engine/log/Log.h"
+
+namespace eng {
+namespace {
+
+// Redirects a server may send before the request fails; enough for a CDN hop or two.
+constexpr long kMaxRedirects = 5;
+// The worker re-checks its queue at least this often even if a wakeup were lost.
+constexpr int kWorkerPollMs = 1000;
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// One request in flight, owned by the worker (or by Perform's stack frame).
+struct Transfer {
+    HttpRequest request;
+    std::string scheme;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::vector<uint8_t> body;
+    bool tooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    explicit Transfer(HttpRequest r) : request(std::move(r)), easy(curl_easy_init()) {}
+    ~Transfer() {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    // Servers that send no length are cut off here; returning short makes curl abort.
+    if (transfer->body.size() + bytes > transfer->request.maxBytes) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    transfer->body.insert(transfer->body.end(), data, data + bytes);
+    return bytes;
+}
+
+HttpResult Failure(std::string error) {
+    HttpResult result;
+    result.error = std::move(error);
+    return result;
+}
+
+// Empty when the URL may be fetched; otherwise why not. Fills in the scheme.
+std::string CheckUrl(const HttpRequest& request, std::string& scheme) {
+    CURLU* url = curl_url();
+    char* part = nullptr;
+    const bool parsed = url && curl_url_set(url, CURLUPART_URL, request.url.c_str(), 0) == CURLUE_OK &&
+                        curl_url_get(url, CURLUPART_SCHEME, &part, 0) == CURLUE_OK;
+    scheme = part ? part : "";
+    curl_free(part);
+    curl_url_cleanup(url);
+    if (!parsed) return "invalid URL \"" + request.url + "\"";
+    if (scheme == "https") return {};
+    if (scheme == "http" && request.allowPlainHttp) return {};
+    if (scheme == "http") return "plain http refused (https required): " + request.url;
+    return "unsupported scheme \"" + scheme + "\" in " + request.url;
+}
+
+std::string CheckRequest(const HttpRequest& request, std::string& scheme) {
+    if (request.method != "GET" && request.method != "POST")
+        return "unsupported method \"" + request.method + "\" (expected GET or POST)";
+    if (request.timeoutMs <= 0)
+        return "invalid time-out " + std::to_string(request.timeoutMs) + " ms (expected > 0)";
+    if (request.contentType.find_first_of("\r\n") != std::string::npos)
+        return "invalid content type (line break)";
+    return CheckUrl(request, scheme);
+}
+
+void SetSafetyOptions(Transfer& t) {
+    CURL* easy = t.easy;
+    // A redirect may only stay on the scheme the request started with: never https to http.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, t.request.allowPlainHttp ? "http,https" : "https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, t.scheme.c_str());
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, t.request.timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.request.maxBytes));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals would hit whichever thread runs the game
+    // Cancelling must not wait for a slow name look-up to finish.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+}
+
+void SetBodyOptions(Transfer& t) {
+    CURL* easy = t.easy;
+    curl_easy_setopt(easy, CURLOPT_URL, t.request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+    if (t.request.method != "POST") return;
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.request.body.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size()));
+    t.headers = curl_slist_append(t.headers, ("Content-Type: " + t.request.contentType).c_str());
+    t.headers = curl_slist_append(t.headers, "Expect:");  // no wait for "100 Continue"
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
+}
+
+// A transfer ready to run, or the result that says why it cannot run.
+std::variant<std::unique_ptr<Transfer>, HttpResult> MakeTransfer(HttpRequest request) {
+    std::string scheme;
+    std::string problem = CheckRequest(request, scheme);
+    if (!problem.empty()) return Failure(std::move(problem));
+    auto transfer = std::make_unique<Transfer>(std::move(request));
+    if (!transfer->easy) return Failure("cannot create a transfer (out of memory)");
+    transfer->scheme = std::move(scheme);
+    SetSafetyOptions(*transfer);
+    SetBodyOptions(*transfer);
+    return transfer;
+}
+
+HttpResult Finish(Transfer& t, CURLcode code) {
+    HttpResult result;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &result.status);
+    if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.error = "answer too large";
+        return result;
+    }
+    if (code != CURLE_OK) {
+        result.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+        return result;
+    }
+    result.body = std::move(t.body);
+    result.ok = result.status >= 200 && result.status < 300;
+    if (!result.ok) result.error = "HTTP " + std::to_string(result.status);
+    return result;
+}
+
+}  // namespace
+
+struct HttpClient::Impl {
+    // Shared between the game thread and the worker, under the mutex.
+    std::mutex mutex;
+    std::deque<std::pair<uint64_t, HttpRequest>> queued;
+    std::vector<std::pair<uint64_t, HttpResult>> finished;
+    bool stopping = false;
+
+    // Game thread only (the mutex guards them too so Pending() may be read anywhere). Callbacks
+    // never reach the worker, so whatever they capture is made and destroyed on the game thread.
+    std::map<uint64_t, Callback> callbacks;
+    uint64_t nextId = 1;
+
+    CURLM* multi = nullptr;
+    std::thread worker;
+
+    // Worker thread only.
+    std::map<CURL*, std::pair<uint64_t, std::unique_ptr<Transfer>>> active;
+
+    void Run();
+    bool StartQueued();
+    void CollectDone();
+    void Deliver(uint64_t id, HttpResult result);
+};
+
+void HttpClient::Impl::Run() {
+    while (StartQueued()) {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        CollectDone();
+        // Only a handle curl could not create fails here; pausing keeps that from spinning.
+        if (curl_multi_poll(multi, nullptr, 0, kWorkerPollMs, nullptr) != CURLM_OK)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Cancelled transfers are dropped without a result: nobody is left to receive one.
+    for (auto& [easy, entry] : active) curl_multi_remove_handle(multi, easy);
+    active.clear();
+}
+
+// Returns false once the client is being destroyed.
+bool HttpClient::Impl::StartQueued() {
+    std::deque<std::pair<uint64_t, HttpRequest>> starting;
+    {
+        std::lock_guard lock(mutex);
+        if (stopping) return false;
+        starting.swap(queued);
+    }
+    for (auto& [id, request] : starting) {
+        auto made = MakeTransfer(std::move(request));
+        if (auto* failed = std::get_if<HttpResult>(&made)) {
+            Deliver(id, std::move(*failed));
+            continue;
+        }
+        auto transfer = std::move(std::get<std::unique_ptr<Transfer>>(made));
+        CURL* easy = transfer->easy;
+        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+            Deliver(id, Failure("cannot start the transfer"));
+            continue;
+        }
+        active.emplace(easy, std::make_pair(id, std::move(transfer)));
+    }
+    return true;
+}
+
+void HttpClient::Impl::CollectDone() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        const CURLcode code = message->data.result;
+        const auto found = active.find(easy);
+        curl_multi_remove_handle(multi, easy);
+        if (found == active.end()) continue;
+        Deliver(found->second.first, Finish(*found->second.second, code));
+        active.erase(found);
+    }
+}
+
+void HttpClient::Impl::Deliver(uint64_t id, HttpResult result) {
+    std::lock_guard lock(mutex);
+    finished.emplace_back(id, std::move(result));
+}
+
+HttpClient::HttpClient() : impl(std::make_unique<Impl>()) {
+    GlobalInit();
+    impl->multi = curl_multi_init();
+    impl->worker = std::thread([impl = impl.get()] { impl->Run(); });
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(impl->mutex);
+        impl->stopping = true;
+    }
+    curl_multi_wakeup(impl->multi);
+    impl->worker.join();
+    curl_multi_cleanup(impl->multi);
+}
+
+void HttpClient::Send(HttpRequest request, Callback done) {
+    {
+        std::lock_guard lock(impl->mutex);
+        const uint64_t id = impl->nextId++;
+        impl->callbacks.emplace(id, std::move(done));
+        impl->queued.emplace_back(id, std::move(request));
+    }
+    curl_multi_wakeup(impl->multi);
+}
+
+void HttpClient::Get(const std::string& url, Callback done) {
+    HttpRequest request;
+    request.url = url;
+    Send(std::move(request), std::move(done));
+}
+
+void HttpClient::Post(const std::string& url, const std::string& body, Callback done) {
+    HttpRequest request;
+    request.url = url;
+    request.method = "POST";
+    request.body = body;
+    Send(std::move(request), std::move(done));
+}
+
+int HttpClient::Poll() {
+    std::vector<std::pair<Callback, HttpResult>> ready;
+    {
+        std::lock_guard lock(impl->mutex);
+        for (auto& [id, result] : impl->finished) {
+            const auto found = impl->callbacks.find(id);
+            if (found == impl->callbacks.end()) continue;
+            ready.emplace_back(std::move(found->second), std::move(result));
+            impl->callbacks.erase(found);
+        }
+        impl->finished.clear();
+    }
+    // Run outside the lock: a callback may send the next request.
+    for (auto& [callback, result] : ready) {
+        if (!callback) continue;
+        try {
+            callback(result);
+        } catch (const std::exception& e) {
+            LogError(std::string("http: a request callback threw: ") + e.what());
+        } catch (...) {
+            LogError("http: a request callback threw an unknown exception");
+        }
+    }
+    return static_cast<int>(ready.size());
+}
+
+int HttpClient::Pending() const {
+    std::lock_guard lock(impl->mutex);
+    return static_cast<int>(impl->callbacks.size());
+}
+
+HttpResult HttpClient::Perform(const HttpRequest& request) {
+    GlobalInit();
+    auto made = MakeTransfer(request);
+    if (auto* failed = std::get_if<HttpResult>(&made)) return std::move(*failed);
+    Transfer& transfer = *std::get<std::unique_ptr<Transfer>>(made);
+    return Finish(transfer, curl_easy_perform(transfer.easy));
+}
+
+HttpClient& Http() {
+    static HttpClient client;
+    return client;
+}
+
+}  // namespace eng

@@ -1,0 +1,99 @@
+#pragma once
+// Transform: position, rotation and scale of a GameObject relative to its parent, and the hierarchy.
+// Conventions: +Z forward, +Y up, +X right; euler angles in degrees applied Z, then X, then Y.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace eng {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+/// Rotation from euler angles in degrees (Z, then X, then Y, as content and game code give them).
+glm::quat EulerToQuat(const glm::vec3& degrees);
+/// Euler angles in degrees, each in [0, 360), of a rotation (the inverse of EulerToQuat).
+glm::vec3 QuatToEuler(const glm::quat& rotation);
+
+/// Every GameObject has exactly one Transform, which lives and dies with it. World-space values are
+/// computed from the parent chain on each call; the local values are plain fields.
+class Transform {
+public:
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    // --- Local pose (relative to the parent; world space at the root) ---------------------------
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    glm::vec3 localEulerAngles() const { return QuatToEuler(localRotation); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = EulerToQuat(degrees); }
+
+    // --- World pose -----------------------------------------------------------------------------
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& worldPosition);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& worldRotation);
+    glm::vec3 eulerAngles() const { return QuatToEuler(rotation()); }
+    void SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+    /// World scale as the product of the chain's scales (exact without rotated, non-uniform parents).
+    glm::vec3 lossyScale() const;
+
+    /// World-space unit axes of this transform.
+    glm::vec3 forward() const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    /// Local point -> world point (position, rotation and scale).
+    glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
+    /// Local direction -> world direction (rotation only; length kept).
+    glm::vec3 TransformDirection(const glm::vec3& localDirection) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& worldDirection) const;
+
+    /// Moves by `delta`, given along this transform's own axes (Self) or the world axes.
+    void Translate(const glm::vec3& delta, Space relativeTo = Space::Self);
+    /// Turns by euler angles in degrees about this transform's own axes (Self) or the world axes.
+    void Rotate(const glm::vec3& eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(const glm::vec3& axis, float angleDegrees, Space relativeTo = Space::Self);
+    /// Turns so that forward points at `worldPoint`, with up as close to `worldUp` as possible.
+    void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
+
+    // --- Hierarchy ------------------------------------------------------------------------------
+    GameObject* gameObject() const { return owner; }
+    /// Null at the root.
+    Transform* parent() const { return parentTransform; }
+    /// Moves under `newParent` (null: to the root). With worldPositionStays the world pose is kept,
+    /// else the local values are. Refused, with a log line, when it would make a cycle.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    Transform* root();
+    size_t childCount() const { return children.size(); }
+    /// Null when `index` is out of range.
+    Transform* GetChild(size_t index) const;
+    /// The descendant at a child path of names ("Map1/FreePoint"), first match at each step; null
+    /// when there is none. Looks at inactive children too.
+    Transform* Find(std::string_view path) const;
+    /// True when `ancestor` is this transform or one of its parents.
+    bool IsChildOf(const Transform* ancestor) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    explicit Transform(GameObject& object) : owner(&object) {}
+    void DetachFromParent();
+
+    GameObject* owner;
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> children;  // in sibling order
+};
+
+}  // namespace eng

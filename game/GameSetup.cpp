@@ -1,0 +1,90 @@
+#include "game/GameSetup.h"
+
+#include "audio_effects/EffectsManagerR.h"
+#include "audio_effects/GameSoundResPlayR.h"
+#include "audio_effects/GameSoundResR.h"
+#include "core/AsyncSceneLoad.h"
+#include "core/CoreStatics.h"
+#include "core/FM.h"
+#include "core/GamePlayR.h"
+#include "core/GameR.h"
+#include "core/GameResR.h"
+#include "core/LoadGame.h"
+#include "core/LoadLevelUnDestroy.h"
+#include "core/Loading.h"
+#include "engine/scene/Scene.h"
+#include "missions/BreakBombModeManager.h"
+#include "missions/EliteQModeManager.h"
+#include "missions/GangsterQModeManager.h"
+#include "missions/HostageRescueModeManager.h"
+#include "missions/LevelModeManager.h"
+#include "missions/ZombieQModeManager.h"
+#include "player/ArmR.h"
+#include "player/MoveR.h"
+#include "player/SmoothMouseLook.h"
+#include "screens/AdjustGui.h"
+#include "screens/MenuVesk.h"
+#include "screens/PlayUI.h"
+#include "screens/StoreVesk.h"
+#include "sdk/Ads.h"
+#include "sdk/SDKMgr.h"
+
+namespace {
+
+template <class... T>
+void RegisterAll() {
+    (eng::RegisterComponent<T>(), ...);
+}
+
+void RegisterCore() {
+    RegisterAll<GameR, GamePlayR, GameResR, LoadGame, Loading, LoadLevelUnDestroy, FM, test>();
+}
+void RegisterPlayer() { RegisterAll<ArmR, MoveR, SmoothMouseLook>(); }
+void RegisterMissions() {
+    RegisterAll<LevelModeManager, BreakBombModeManager, HostageRescueModeManager, GangsterQModeManager,
+                EliteQModeManager, ZombieQModeManager>();
+}
+void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui>(); }
+void RegisterAudioEffects() { RegisterAll<GameSoundResR, GameSoundResPlayR, EffectsManagerR>(); }
+void RegisterSdk() { RegisterAll<SDKMgr>(); }
+
+}  // namespace
+
+void RegisterGame() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterCore();
+    RegisterPlayer();
+    RegisterMissions();
+    RegisterScreens();
+    RegisterAudioEffects();
+    RegisterSdk();
+    // The crosshair is ready before the mission start reads it, and the mission's weapon is
+    // equipped before the weapon root picks it up.
+    eng::ExecutionOrder::SetTable({{"ArmR", -300}, {"GamePlayR", -200}, {"PlayerWeapons", -100}});
+    eng::Engine::OnReset(ResetGameStatics);
+}
+
+void ResetGameStatics() {
+    ResetCoreStatics();
+    AsyncSceneLoad::ResetStatics();
+    GamePlayR::ResetStatics();
+    GameManagerR::ResetStatics();
+    Loading::ResetStatics();
+    LoadLevelUnDestroy::ResetStatics();
+    LevelModeManager::ResetStatics();
+    BreakBombModeManager::ResetStatics();
+    HostageRescueModeManager::ResetStatics();
+    GangsterQModeManager::ResetStatics();
+    EliteQModeManager::ResetStatics();
+    ZombieQModeManager::ResetStatics();
+    PlayUI::ResetStatics();
+    MenuVesk::ResetStatics();
+    StoreVesk::ResetStatics();
+    AdjustGui::ResetStatics();
+    GameSoundResR::gameSoundRes.Reset();
+    GameSoundResPlayR::gameSoundResPlayR.Reset();
+    SDKMgr::ResetStatics();
+    Ads::ResetStatics();
+}

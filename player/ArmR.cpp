@@ -1,0 +1,3 @@
+#include "player/ArmR.h"
+
+ENG_DESCRIBE(ArmR) { d.Field("lSize", &ArmR::lSize); }

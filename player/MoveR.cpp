@@ -1,0 +1,3 @@
+#include "player/MoveR.h"
+
+ENG_DESCRIBE(MoveR) {}

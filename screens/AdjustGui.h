@@ -1,0 +1,16 @@
+#pragma once
+// Adapts layouts made for an 800 x 480 screen. The scale factors stay 0 until the scene's
+// AdjustGui has woken, which the mission start relies on for the crosshair spread.
+
+#include "engine/scene/Scene.h"
+
+class AdjustGui : public eng::Component {
+    ENG_COMPONENT(AdjustGui);
+
+    inline static float xScale = 0.0f;  // screen width / 800
+    inline static float yScale = 0.0f;  // screen height / 480
+    static void ResetStatics() { xScale = yScale = 0.0f; }
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,3 @@
+#include "screens/CommonUI.h"
+
+void CommonUI::UpdateCommon() {}

@@ -1,0 +1,11 @@
+#pragma once
+// The older screens' common top bar (coins, level). Registered in commonUIScript while its
+// screen is alive; UpdateCommon refreshes the labels after a purchase.
+
+class CommonUI {
+public:
+    void UpdateCommon();
+    static void ResetStatics() { commonUIScript = nullptr; }
+
+    inline static CommonUI* commonUIScript = nullptr;  // not owned; null while no bar exists
+};

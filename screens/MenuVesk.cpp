@@ -1,0 +1,32 @@
+#include "screens/MenuVesk.h"
+
+#include "core/GameR.h"
+#include "core/Loading.h"
+#include "screens/StoreVesk.h"
+
+ENG_DESCRIBE(MenuVesk) { d.Field("menuObj", &MenuVesk::menuObj); }
+
+void MenuVesk::Start() {
+    if (startedOnce) {
+        ShowMenu(false);
+        if (StoreVesk* store = StoreVesk::storeScript.Get()) store->ShowWeaponTab();
+        return;
+    }
+    startedOnce = true;
+    ShowMenu(false);
+    if (Loading* loading = Loading::loadScript.Get())
+        loading->ShowLoading(true);
+    else
+        ShowMenu(true);
+}
+
+void MenuVesk::ShowMenu(bool bShow) {
+    shown = bShow;
+    if (bShow) GameR::SetGameState(GameState::MENU);
+    if (eng::GameObject* panel = menuObj.Get()) panel->SetActive(bShow);
+}
+
+void MenuVesk::ResetStatics() {
+    menuScript.Reset();
+    startedOnce = false;
+}

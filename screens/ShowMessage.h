@@ -1,0 +1,13 @@
+#pragma once
+// The toast: shows one text to the player for a moment and writes it to the log.
+// For now only the log line and the last text shown (read by tests) exist.
+
+#include <string>
+
+class ShowMessage {
+public:
+    static void showMsg(const std::string& text);
+    static void ResetStatics() { lastShown.clear(); }
+
+    inline static std::string lastShown;
+};

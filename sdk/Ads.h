@@ -1,0 +1,11 @@
+#pragma once
+// The game's ad glue that the screens call; it forwards to the SDK facade.
+
+class Ads {
+public:
+    static void displayBanner();
+    static void hideBanner();
+    /// Set once the loading interstitial has been shown this process.
+    inline static bool LoadingAdsShowed = false;
+    static void ResetStatics() { LoadingAdsShowed = false; }
+};

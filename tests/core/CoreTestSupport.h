@@ -1,0 +1,60 @@
+#pragma once
+// Shared set-up of the core tests: a fresh in-memory store and first-start statics per test,
+// a captured log, and a throw-away data folder for catalogue fixtures.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+
+namespace coretest {
+
+/// Collects every log line written while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool Contains(const std::string& text) const;
+    /// Every captured line that contains `text`, joined by newlines (for failure messages).
+    std::string All() const;
+    const std::vector<std::string>& Lines() const { return lines; }
+
+private:
+    std::vector<std::string> lines;
+    eng::LogSink previous;
+};
+
+/// A data folder of its own for one test; the engine reads resources from it while it lives.
+class TempDataDir {
+public:
+    TempDataDir();
+    ~TempDataDir();
+    TempDataDir(const TempDataDir&) = delete;
+    TempDataDir& operator=(const TempDataDir&) = delete;
+
+    void Write(const std::string& file, const std::string& text) const;
+    const std::filesystem::path& Path() const { return dir; }
+
+private:
+    std::filesystem::path dir;
+};
+
+/// Wraps item bodies into a catalogue document: Catalogue("weapons", {"<weapon id=\"1\">...</weapon>"}).
+std::string Catalogue(const std::string& root, const std::vector<std::string>& items);
+
+/// Every core test starts from a fresh, empty in-memory store and first-start statics.
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    /// Simulates a new process on the same store: drops every class-level field, keeps the store.
+    static void Restart();
+};
+
+}  // namespace coretest

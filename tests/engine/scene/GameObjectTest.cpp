@@ -1,0 +1,184 @@
+// GameObject: messages by name (argument kinds and int/float conversion, mismatches and missing
+// receivers, upward and broadcast delivery, subtypes, routines and UI-style calls through the one
+// description), component queries over the hierarchy, finds by name and tag, layers.
+
+#include "SceneTestSupport.h"
+
+namespace scenetest {
+namespace {
+
+using eng::GameObject;
+using eng::MessageArg;
+using eng::SendMessageOptions;
+
+class SceneMessages : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        target = GameObject::Create("Target");
+        receiver = target->AddComponent<Receiver>();
+    }
+    GameObject* target = nullptr;
+    Receiver* receiver = nullptr;
+};
+
+TEST_F(SceneMessages, EveryArgumentKindReachesItsReceiverWithIntFloatConversion) {
+    GameObject* other = GameObject::Create("Other");
+    target->SendMessage("OnInt", 7);
+    EXPECT_EQ(receiver->intValue, 7);
+    target->SendMessage("OnInt", 2.9f);  // truncates toward zero
+    EXPECT_EQ(receiver->intValue, 2);
+    target->SendMessage("OnInt", -2.9f);
+    EXPECT_EQ(receiver->intValue, -2);
+    target->SendMessage("OnFloat", 3);
+    EXPECT_FLOAT_EQ(receiver->floatValue, 3.0f);
+    target->SendMessage("OnFloat", 0.25);
+    EXPECT_FLOAT_EQ(receiver->floatValue, 0.25f);
+    target->SendMessage("OnBool", true);
+    EXPECT_TRUE(receiver->boolValue);
+    target->SendMessage("OnString", "Get 5000 Coins!");
+    EXPECT_EQ(receiver->stringValue, "Get 5000 Coins!");
+    target->SendMessage("OnVec", glm::vec3(1, 2, 3));
+    EXPECT_EQ(receiver->vecValue, glm::vec3(1, 2, 3));
+    target->SendMessage("OnObject", other);
+    EXPECT_EQ(receiver->objectValue.Get(), other);
+    target->SendMessage("OnTransform", other->transform());
+    EXPECT_EQ(receiver->transformValue, other->transform());
+    target->SendMessage("OnNothing", 42);  // a receiver without a parameter ignores the argument
+    EXPECT_EQ(receiver->calls, 11);
+    EXPECT_TRUE(Problems().empty());
+}
+
+TEST_F(SceneMessages, AMismatchedArgumentWarnsAndSkipsThatReceiverOnly) {
+    const struct {
+        const char* message;
+        MessageArg arg;
+        const char* warning;
+    } bad[] = {
+        {"OnInt", MessageArg("ten"), "SendMessage \"OnInt\" to Receiver on \"Target\": expected int argument, got string"},
+        {"OnBool", MessageArg(1), "expected bool argument, got int"},
+        {"OnVec", MessageArg(), "expected vector argument, got none"},
+        {"OnObject", MessageArg(1.5f), "expected object argument, got float"},
+    };
+    for (const auto& c : bad) {
+        target->SendMessage(c.message, c.arg, SendMessageOptions::RequireReceiver);
+        EXPECT_TRUE(Logged(c.warning)) << c.warning;
+    }
+    EXPECT_EQ(receiver->calls, 0);
+    EXPECT_FALSE(Logged("has no receiver"));  // a mismatched receiver is still a receiver
+}
+
+TEST_F(SceneMessages, AMissingReceiverIsLoggedOnlyWhenOneIsRequired) {
+    target->SendMessage("NobodyAnswers", 1);
+    target->SendMessage("onint", 1);  // names are case-sensitive
+    EXPECT_TRUE(Problems().empty());
+    target->SendMessage("NobodyAnswers", 1, SendMessageOptions::RequireReceiver);
+    EXPECT_TRUE(Logged("SendMessage \"NobodyAnswers\" has no receiver on \"Target\""));
+    EXPECT_EQ(receiver->calls, 0);
+}
+
+TEST_F(SceneMessages, UpwardsReachesParentsBroadcastReachesActiveChildrenNothingReachesInactiveObjects) {
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(target->transform());
+    auto* childReceiver = child->AddComponent<Receiver>();
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->transform()->SetParent(target->transform());
+    auto* hiddenReceiver = hidden->AddComponent<Receiver>();
+    hidden->SetActive(false);
+
+    child->SendMessageUpwards("OnInt", 5);
+    EXPECT_EQ(childReceiver->intValue, 5);
+    EXPECT_EQ(receiver->intValue, 5);
+
+    target->BroadcastMessage("OnInt", 9);
+    EXPECT_EQ(receiver->intValue, 9);
+    EXPECT_EQ(childReceiver->intValue, 9);
+    EXPECT_EQ(hiddenReceiver->calls, 0);
+
+    hidden->SendMessage("OnInt", 1, SendMessageOptions::RequireReceiver);
+    EXPECT_EQ(hiddenReceiver->calls, 0);
+}
+
+TEST_F(SceneMessages, EveryComponentDeclaringTheNameReceivesDisabledOnesToo) {
+    auto* second = target->AddComponent<Receiver>();
+    second->enabled = false;
+    target->SendMessage("OnInt", 3);
+    EXPECT_EQ(receiver->intValue, 3);
+    EXPECT_EQ(second->intValue, 3);
+}
+
+TEST_F(SceneMessages, ASubtypeAnswersItsBaseMessagesThroughItsOverride) {
+    auto* zombie = GameObject::Create("Z")->AddComponent<Zombie>();
+    zombie->gameObject()->SendMessage("ApplyDamage", true);
+    EXPECT_EQ(zombie->hits, 1);
+    EXPECT_FLOAT_EQ(zombie->health, 50.0f);
+    EXPECT_NE(zombie->type().FindField("health"), nullptr);
+    EXPECT_EQ(zombie->type().name(), "Zombie");
+}
+
+TEST_F(SceneMessages, AMessageNamingARoutineStartsItAndCallMethodReachesOneComponent) {
+    target->SendMessage("CountTo", 3);
+    EXPECT_EQ(receiver->routineSteps, 1);  // ran at once up to its first wait
+    Frames(3);
+    EXPECT_EQ(receiver->routineSteps, 3);
+
+    auto* second = target->AddComponent<Receiver>();
+    EXPECT_TRUE(second->CallMethod("OnInt", 4));
+    EXPECT_EQ(second->intValue, 4);
+    EXPECT_EQ(receiver->intValue, 0);
+    EXPECT_FALSE(second->CallMethod("Missing"));
+    EXPECT_TRUE(Logged("CallMethod: Receiver on \"Target\" has no method \"Missing\""));
+}
+
+TEST_F(SceneMessages, AnInternedIdSendsTheSameWay) {
+    const eng::MessageId onInt("OnInt");
+    target->SendMessage(onInt, 12);
+    EXPECT_EQ(receiver->intValue, 12);
+    EXPECT_EQ(onInt.name(), "OnInt");
+    EXPECT_EQ(eng::MessageId::Find("OnInt"), onInt);
+    EXPECT_TRUE(eng::MessageId::Find("NeverDeclaredAnywhere").empty());
+}
+
+TEST_F(SceneMessages, ComponentQueriesWalkTheHierarchyAndSkipInactiveObjectsUnlessAsked) {
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(target->transform());
+    auto* zombie = child->AddComponent<Zombie>();
+    GameObject* grandchild = GameObject::Create("Grandchild");
+    grandchild->transform()->SetParent(child->transform());
+    auto* deep = grandchild->AddComponent<Receiver>();
+
+    EXPECT_EQ(target->GetComponentInChildren<Receiver>(), receiver);  // itself first
+    EXPECT_EQ(target->GetComponentInChildren<Enemy>(), zombie);        // subtypes count
+    EXPECT_EQ(target->GetComponentsInChildren<Receiver>(), (std::vector<Receiver*>{receiver, deep}));
+    EXPECT_EQ(deep->GetComponentInParent<Enemy>(), zombie);
+    EXPECT_EQ(grandchild->GetComponent("Receiver"), deep);
+    EXPECT_EQ(grandchild->GetComponent("Enemy"), nullptr);  // by name: the exact type only
+
+    child->SetActive(false);
+    EXPECT_EQ(target->GetComponentInChildren<Enemy>(), nullptr);
+    EXPECT_EQ(target->GetComponentInChildren<Enemy>(true), zombie);
+    EXPECT_EQ(deep->GetComponentInParent<Enemy>(), nullptr);
+    EXPECT_EQ(deep->GetComponentInParent<Enemy>(true), zombie);
+}
+
+TEST_F(SceneMessages, FindsByNameAndTagSeeActiveObjectsInCreationOrder) {
+    GameObject* a = GameObject::Create("Gangster");
+    a->tag = "Gangsters";
+    GameObject* b = GameObject::Create("Gangster");
+    b->tag = "Gangsters";
+    GameObject* c = GameObject::Create("Hidden");
+    c->tag = "Gangsters";
+    c->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Gangster"), a);
+    EXPECT_EQ(GameObject::FindWithTag("Gangsters"), a);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Gangsters"), (std::vector<GameObject*>{a, b}));
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("Nothing"), nullptr);
+    a->SetLayer(31);
+    a->SetLayer(32);
+    EXPECT_EQ(a->layer(), 31);
+    EXPECT_TRUE(Logged("GameObject \"Gangster\": layer 32 refused (expected 0..31)"));
+}
+
+}  // namespace
+}  // namespace scenetest
