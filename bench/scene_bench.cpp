@@ -107,11 +107,14 @@ std::string WriteFiftyObjectTemplate() {
     std::string children;
     for (int i = 1; i < 50; ++i) {
         if (i > 1) children += ",";
-        children += R"({"name": "Part)" + std::to_string(i) + R"(", "transform": {"position": [0, )" + std::to_string(i) +
-                    R"(, 0]}, "components": [{"type": "Bystander", "fields": {"speed": 2}}, {"type": "Target"}]})";
+        children +=
+            R"({"name": "Part)" + std::to_string(i) + R"(", "transform": {"position": [0, )" +
+            std::to_string(i) +
+            R"(, 0]}, "components": [{"type": "Bystander", "fields": {"speed": 2}}, {"type": "Target"}]})";
     }
     std::ofstream(dir / "templates" / "fifty.json")
-        << R"({"objects": [{"name": "Root", "components": [{"type": "Target"}], "children": [)" << children << "]}]}";
+        << R"({"objects": [{"name": "Root", "components": [{"type": "Target"}], "children": [)" << children
+        << "]}]}";
     return dir.string();
 }
 

@@ -33,7 +33,7 @@ public:
     /// Shared by the handle copies and the scene manager's queue.
     struct State {
         std::string sceneName;
-        std::string fileName;                        // e.g. "scenes/map1.json"
+        std::string fileName;                           // e.g. "scenes/map1.json"
         std::shared_ptr<const SceneDocument> document;  // set once parsed
         float progress = 0.0f;
         bool allowActivation = true;

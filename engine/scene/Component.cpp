@@ -113,8 +113,8 @@ RoutineHandle Component::StartCoroutine(std::string_view name, const MessageArg&
     }
     std::optional<Routine> routine = m->make(*this, arg);
     if (!routine) {
-        LogWarning("StartCoroutine \"" + std::string(name) + "\" on " + Where(*this) + ": expected " + m->paramType +
-                   " argument, got " + arg.TypeName());
+        LogWarning("StartCoroutine \"" + std::string(name) + "\" on " + Where(*this) + ": expected " +
+                   m->paramType + " argument, got " + arg.TypeName());
         return {};
     }
     return Scheduler::Get().Start(*this, std::move(*routine), m->id);

@@ -7,15 +7,23 @@
 namespace eng {
 
 const char* FieldKindName(FieldKind kind) {
-    static constexpr const char* names[] = {"bool",   "integer", "float",  "string",
-                                            "vector [x, y, z]", "rotation (euler [x, y, z] or quaternion [x, y, z, w])",
-                                            "colour [r, g, b, a]", "object reference \"@path\"",
-                                            "transform reference \"@path\"", "component reference \"@path\"",
-                                            "asset path", "template path"};
+    static constexpr const char* names[] = {"bool",
+                                            "integer",
+                                            "float",
+                                            "string",
+                                            "vector [x, y, z]",
+                                            "rotation (euler [x, y, z] or quaternion [x, y, z, w])",
+                                            "colour [r, g, b, a]",
+                                            "object reference \"@path\"",
+                                            "transform reference \"@path\"",
+                                            "component reference \"@path\"",
+                                            "asset path",
+                                            "template path"};
     return names[static_cast<int>(kind)];
 }
 
-ComponentType::ComponentType(std::string name, Factory make) : typeName(std::move(name)), factory(std::move(make)) {}
+ComponentType::ComponentType(std::string name, Factory make)
+    : typeName(std::move(name)), factory(std::move(make)) {}
 
 std::unique_ptr<Component> ComponentType::Create() const { return factory(); }
 

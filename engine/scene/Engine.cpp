@@ -56,7 +56,8 @@ void AdvanceClock(double realDelta) {
     c.realtime += realDelta;
     c.deltaTime = std::min(realDelta, static_cast<double>(Time::kMaximumDeltaTime)) * c.timeScale;
     c.time += c.deltaTime;
-    c.smoothDeltaTime = c.frameCount == 1 ? c.deltaTime : c.smoothDeltaTime + (c.deltaTime - c.smoothDeltaTime) * 0.2;
+    c.smoothDeltaTime =
+        c.frameCount == 1 ? c.deltaTime : c.smoothDeltaTime + (c.deltaTime - c.smoothDeltaTime) * 0.2;
 }
 
 void RunFixedSteps() {
@@ -78,7 +79,8 @@ void RunFixedSteps() {
         Scheduler::Get().RunFixedStepPass();
         c.inFixedStep = false;
     }
-    if (c.fixedAccumulator >= step) c.fixedAccumulator = std::fmod(c.fixedAccumulator, step);  // drop the backlog
+    if (c.fixedAccumulator >= step)
+        c.fixedAccumulator = std::fmod(c.fixedAccumulator, step);  // drop the backlog
 }
 }  // namespace
 

@@ -52,7 +52,8 @@ namespace eng {
 //         eng::AsyncOperation op = eng::SceneManager::LoadSceneAsync("map1");
 //         if (op.failed()) co_return;                      // unknown scene: logged
 //         op.SetAllowSceneActivation(false);
-//         while (op.progress() < 0.9f) co_await eng::NextFrame();   // parsed: stops at 0.9
+//         while (!op.isDone() && op.progress() < 0.9f) co_await eng::NextFrame();  // stops at 0.9
+//         if (op.failed()) co_return;                      // the file did not parse: logged
 //         co_await eng::WaitForSeconds(0.1f);
 //         op.SetAllowSceneActivation(true);                // activated at the end of a later frame
 //         co_await op;                                     // the host goes with the old scene

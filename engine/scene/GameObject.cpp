@@ -39,7 +39,8 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 
 namespace {
 void ReportNoReceiver(std::string_view how, std::string_view message, const GameObject& target) {
-    LogError(std::string(how) + " \"" + std::string(message) + "\" has no receiver on \"" + target.name + "\"");
+    LogError(std::string(how) + " \"" + std::string(message) + "\" has no receiver on \"" + target.name +
+             "\"");
 }
 }  // namespace
 
@@ -70,7 +71,8 @@ void GameObject::SendMessage(std::string_view name, const MessageArg& arg, SendM
         ReportNoReceiver("SendMessage", name, *this);
 }
 
-void GameObject::SendMessageUpwards(std::string_view name, const MessageArg& arg, SendMessageOptions options) {
+void GameObject::SendMessageUpwards(std::string_view name, const MessageArg& arg,
+                                    SendMessageOptions options) {
     const MessageId id = MessageId::Find(name);
     bool found = false;
     if (id) {
@@ -80,7 +82,8 @@ void GameObject::SendMessageUpwards(std::string_view name, const MessageArg& arg
             if (go->activeInHierarchyFlag && go->Deliver(id, arg)) found = true;
         }
     }
-    if (!found && options == SendMessageOptions::RequireReceiver) ReportNoReceiver("SendMessageUpwards", name, *this);
+    if (!found && options == SendMessageOptions::RequireReceiver)
+        ReportNoReceiver("SendMessageUpwards", name, *this);
 }
 
 void GameObject::DeliverDown(MessageId id, const MessageArg& arg, bool& found) {
@@ -94,7 +97,8 @@ void GameObject::BroadcastMessage(std::string_view name, const MessageArg& arg, 
     const MessageId id = MessageId::Find(name);
     bool found = false;
     if (id) DeliverDown(id, arg, found);
-    if (!found && options == SendMessageOptions::RequireReceiver) ReportNoReceiver("BroadcastMessage", name, *this);
+    if (!found && options == SendMessageOptions::RequireReceiver)
+        ReportNoReceiver("BroadcastMessage", name, *this);
 }
 
 // --- Finds --------------------------------------------------------------------------------------
@@ -192,7 +196,9 @@ GameObject* CloneObject(const GameObject* original, Transform* parent, const glm
 }
 }  // namespace
 
-GameObject* Instantiate(const GameObject* original) { return CloneObject(original, nullptr, nullptr, nullptr); }
+GameObject* Instantiate(const GameObject* original) {
+    return CloneObject(original, nullptr, nullptr, nullptr);
+}
 
 GameObject* Instantiate(const GameObject* original, Transform* parent) {
     return CloneObject(original, parent, nullptr, nullptr);

@@ -2,14 +2,13 @@
 // GameObject: a named, tagged, layered node of the scene with one Transform and owned components.
 // Also the scene-wide finds and the free functions Instantiate, Destroy and DontDestroyOnLoad.
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -114,10 +113,10 @@ private:
     int layerIndex = 0;
     bool activeSelfFlag = true;
     bool activeInHierarchyFlag = true;
-    bool building = false;         // made by the content loader or Instantiate, not yet woken
-    bool keepAcrossLoads = false;  // DontDestroyOnLoad (root objects only)
-    bool destroyRequested = false; // Destroy was called on this object itself
-    bool destroyPending = false;   // it or a parent was marked; goes at the end of the frame
+    bool building = false;          // made by the content loader or Instantiate, not yet woken
+    bool keepAcrossLoads = false;   // DontDestroyOnLoad (root objects only)
+    bool destroyRequested = false;  // Destroy was called on this object itself
+    bool destroyPending = false;    // it or a parent was marked; goes at the end of the frame
     bool dead = false;
 };
 
@@ -180,7 +179,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchyFlag) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (size_t i = 0; i < transformPart.childCount(); ++i)
-        if (T* t = transformPart.GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = transformPart.GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 

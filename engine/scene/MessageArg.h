@@ -2,13 +2,12 @@
 // The one optional argument a message, a delayed call or a routine started by name carries:
 // none, bool, int, float, string, vector or object reference. Receivers convert int <-> float.
 
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
-
-#include <glm/vec3.hpp>
 
 #include "engine/scene/Ref.h"
 
@@ -39,6 +38,9 @@ public:
     MessageArg(GameObject* v);
     /// A transform travels as a reference to its object; Transform* receivers get it back.
     MessageArg(Transform* v);
+    /// Any other pointer would silently become a bool: send its object (component->gameObject()).
+    template <class T>
+    MessageArg(T*) = delete;
 
     const Value& get() const { return value; }
     bool empty() const { return std::holds_alternative<std::monostate>(value); }
@@ -63,12 +65,18 @@ Transform* ArgTransform(const Ref<GameObject>& ref);
 template <class P>
 constexpr const char* ParamTypeName() {
     using D = std::decay_t<P>;
-    if constexpr (std::is_same_v<D, bool>) return "bool";
-    else if constexpr (std::is_same_v<D, int>) return "int";
-    else if constexpr (std::is_same_v<D, float>) return "float";
-    else if constexpr (std::is_same_v<D, std::string>) return "string";
-    else if constexpr (std::is_same_v<D, glm::vec3>) return "vector";
-    else return "object";
+    if constexpr (std::is_same_v<D, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<D, int>)
+        return "int";
+    else if constexpr (std::is_same_v<D, float>)
+        return "float";
+    else if constexpr (std::is_same_v<D, std::string>)
+        return "string";
+    else if constexpr (std::is_same_v<D, glm::vec3>)
+        return "vector";
+    else
+        return "object";
 }
 
 template <class P>
@@ -98,8 +106,10 @@ std::optional<P> MessageArg::As() const {
     } else if constexpr (std::is_same_v<D, GameObject*> || std::is_same_v<D, Transform*>) {
         const auto* ref = std::get_if<Ref<GameObject>>(&value);
         if (!ref) return std::nullopt;
-        if constexpr (std::is_same_v<D, GameObject*>) return detail::ArgObject(*ref);
-        else return detail::ArgTransform(*ref);
+        if constexpr (std::is_same_v<D, GameObject*>)
+            return detail::ArgObject(*ref);
+        else
+            return detail::ArgTransform(*ref);
     } else {
         if (const D* v = std::get_if<D>(&value)) return *v;
         return std::nullopt;

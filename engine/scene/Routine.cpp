@@ -32,7 +32,9 @@ detail::Suspend Wait(uint32_t slot, detail::WaitKind kind, double amount = 0) {
 using detail::Suspend;
 using detail::WaitKind;
 
-Suspend Routine::promise_type::await_transform(WaitForSeconds w) { return Wait(slot, WaitKind::Seconds, w.seconds); }
+Suspend Routine::promise_type::await_transform(WaitForSeconds w) {
+    return Wait(slot, WaitKind::Seconds, w.seconds);
+}
 Suspend Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
     return Wait(slot, WaitKind::Realtime, w.seconds);
 }
@@ -55,8 +57,12 @@ Suspend Routine::promise_type::await_transform(WaitWhile w) {
 }
 
 namespace detail {
-Suspend AwaitRoutine(uint32_t slot, Routine&& child) { return Scheduler::Get().AwaitRoutine(slot, std::move(child)); }
-Suspend AwaitHandle(uint32_t slot, const RoutineHandle& handle) { return Scheduler::Get().AwaitHandle(slot, handle); }
+Suspend AwaitRoutine(uint32_t slot, Routine&& child) {
+    return Scheduler::Get().AwaitRoutine(slot, std::move(child));
+}
+Suspend AwaitHandle(uint32_t slot, const RoutineHandle& handle) {
+    return Scheduler::Get().AwaitHandle(slot, handle);
+}
 Suspend AwaitOperation(uint32_t slot, const AsyncOperation& operation) {
     if (operation.isDone()) return {true};
     WaitSpec spec;

@@ -59,7 +59,16 @@ private:
 };
 
 namespace detail {
-enum class WaitKind : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedStep, Routine, Condition };
+enum class WaitKind : uint8_t {
+    None,
+    NextFrame,
+    Seconds,
+    Realtime,
+    EndOfFrame,
+    FixedStep,
+    Routine,
+    Condition
+};
 
 struct WaitSpec {
     WaitKind kind = WaitKind::None;
@@ -107,7 +116,9 @@ public:
         detail::Suspend await_transform(WaitForFixedUpdate);
         detail::Suspend await_transform(WaitUntil w);
         detail::Suspend await_transform(WaitWhile w);
-        detail::Suspend await_transform(Routine&& child) { return detail::AwaitRoutine(slot, std::move(child)); }
+        detail::Suspend await_transform(Routine&& child) {
+            return detail::AwaitRoutine(slot, std::move(child));
+        }
         detail::Suspend await_transform(const RoutineHandle& h) { return detail::AwaitHandle(slot, h); }
         detail::Suspend await_transform(const AsyncOperation& op) { return detail::AwaitOperation(slot, op); }
     };

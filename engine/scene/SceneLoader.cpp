@@ -82,26 +82,37 @@ private:
     void ApplyProperties(const json& node, const std::string& path, GameObject& go, const std::string& file,
                          bool allowName);
     void ApplyTransform(const json& node, const std::string& path, Transform& t, const std::string& file);
-    void ApplyOverrides(const json& overrides, const std::string& path, GameObject& root, const Template& source,
-                        const Scope& scope, const std::string& file);
+    void ApplyOverrides(const json& overrides, const std::string& path, GameObject& root,
+                        const Template& source, const Scope& scope, const std::string& file);
     void ApplyFieldSet(const PendingFields& pending);
-    std::optional<FieldValue> Convert(const FieldInfo& field, const json& value, const Where& at, const Scope& scope);
+    std::optional<FieldValue> Convert(const FieldInfo& field, const json& value, const Where& at,
+                                      const Scope& scope);
     std::optional<FieldValue> ConvertOne(const FieldInfo& field, const json& value, const Where& at,
                                          const Scope& scope);
     std::optional<FieldValue> Mismatch(const FieldInfo& field, const json& value, const Where& at);
-    std::optional<FieldValue> ToBool(const FieldInfo& field, const json& value, const Where& at, const Scope&);
+    std::optional<FieldValue> ToBool(const FieldInfo& field, const json& value, const Where& at,
+                                     const Scope&);
     std::optional<FieldValue> ToInt(const FieldInfo& field, const json& value, const Where& at, const Scope&);
-    std::optional<FieldValue> ToFloat(const FieldInfo& field, const json& value, const Where& at, const Scope&);
-    std::optional<FieldValue> ToString(const FieldInfo& field, const json& value, const Where& at, const Scope&);
-    std::optional<FieldValue> ToVec3(const FieldInfo& field, const json& value, const Where& at, const Scope&);
-    std::optional<FieldValue> ToQuat(const FieldInfo& field, const json& value, const Where& at, const Scope&);
-    std::optional<FieldValue> ToColor(const FieldInfo& field, const json& value, const Where& at, const Scope&);
-    std::optional<FieldValue> ToObjectRef(const FieldInfo& field, const json& value, const Where& at, const Scope& scope);
+    std::optional<FieldValue> ToFloat(const FieldInfo& field, const json& value, const Where& at,
+                                      const Scope&);
+    std::optional<FieldValue> ToString(const FieldInfo& field, const json& value, const Where& at,
+                                       const Scope&);
+    std::optional<FieldValue> ToVec3(const FieldInfo& field, const json& value, const Where& at,
+                                     const Scope&);
+    std::optional<FieldValue> ToQuat(const FieldInfo& field, const json& value, const Where& at,
+                                     const Scope&);
+    std::optional<FieldValue> ToColor(const FieldInfo& field, const json& value, const Where& at,
+                                      const Scope&);
+    std::optional<FieldValue> ToObjectRef(const FieldInfo& field, const json& value, const Where& at,
+                                          const Scope& scope);
     std::optional<FieldValue> ToComponentRef(const FieldInfo& field, const json& value, const Where& at,
                                              const Scope& scope);
-    std::optional<FieldValue> ToAsset(const FieldInfo& field, const json& value, const Where& at, const Scope&);
-    std::optional<FieldValue> ToTemplate(const FieldInfo& field, const json& value, const Where& at, const Scope&);
-    GameObject* Resolve(const json& value, const Where& at, const Scope& scope, const char* expected, bool& isNull);
+    std::optional<FieldValue> ToAsset(const FieldInfo& field, const json& value, const Where& at,
+                                      const Scope&);
+    std::optional<FieldValue> ToTemplate(const FieldInfo& field, const json& value, const Where& at,
+                                         const Scope&);
+    GameObject* Resolve(const json& value, const Where& at, const Scope& scope, const char* expected,
+                        bool& isNull);
     bool CheckKeys(const json& node, std::initializer_list<const char*> allowed, const std::string& path,
                    const std::string& file);
 
@@ -180,59 +191,80 @@ GameObject* Builder::BuildNode(const json& node, const std::string& path, Transf
     scope.Add(objectPath, go);
 
     if (const auto it = node.find("components"); it != node.end()) {
-        if (!it->is_array()) Error(file, Member(path, "components"), "expected array, found " + Brief(*it));
-        else
-            for (size_t i = 0; i < it->size(); ++i) BuildComponent((*it)[i], Index(path, "components", i), *go, scope, file);
-    }
-    if (const auto it = node.find("children"); it != node.end()) {
-        if (!it->is_array()) Error(file, Member(path, "children"), "expected array, found " + Brief(*it));
+        if (!it->is_array())
+            Error(file, Member(path, "components"), "expected array, found " + Brief(*it));
         else
             for (size_t i = 0; i < it->size(); ++i)
-                BuildNode((*it)[i], Index(path, "children", i), go->transform(), scope, objectPath, file, depth);
+                BuildComponent((*it)[i], Index(path, "components", i), *go, scope, file);
+    }
+    if (const auto it = node.find("children"); it != node.end()) {
+        if (!it->is_array())
+            Error(file, Member(path, "children"), "expected array, found " + Brief(*it));
+        else
+            for (size_t i = 0; i < it->size(); ++i)
+                BuildNode((*it)[i], Index(path, "children", i), go->transform(), scope, objectPath, file,
+                          depth);
     }
     return go;
 }
 
-void Builder::ApplyProperties(const json& node, const std::string& path, GameObject& go, const std::string& file,
-                              bool allowName) {
+void Builder::ApplyProperties(const json& node, const std::string& path, GameObject& go,
+                              const std::string& file, bool allowName) {
     if (const auto it = node.find("name"); allowName && it != node.end()) {
-        if (it->is_string() && !it->get<std::string>().empty()) go.name = it->get<std::string>();
-        else Error(file, Member(path, "name"), "expected non-empty string, found " + Brief(*it));
+        if (it->is_string() && !it->get<std::string>().empty())
+            go.name = it->get<std::string>();
+        else
+            Error(file, Member(path, "name"), "expected non-empty string, found " + Brief(*it));
     }
     if (const auto it = node.find("tag"); it != node.end()) {
-        if (it->is_string()) go.tag = it->get<std::string>();
-        else Error(file, Member(path, "tag"), "expected string, found " + Brief(*it));
+        if (it->is_string())
+            go.tag = it->get<std::string>();
+        else
+            Error(file, Member(path, "tag"), "expected string, found " + Brief(*it));
     }
     if (const auto it = node.find("layer"); it != node.end()) {
-        if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() <= 31) go.SetLayer(it->get<int>());
-        else Error(file, Member(path, "layer"), "expected integer 0..31, found " + Brief(*it));
+        if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() <= 31)
+            go.SetLayer(it->get<int>());
+        else
+            Error(file, Member(path, "layer"), "expected integer 0..31, found " + Brief(*it));
     }
     if (const auto it = node.find("active"); it != node.end()) {
-        if (it->is_boolean()) go.SetActive(it->get<bool>());
-        else Error(file, Member(path, "active"), "expected bool, found " + Brief(*it));
+        if (it->is_boolean())
+            go.SetActive(it->get<bool>());
+        else
+            Error(file, Member(path, "active"), "expected bool, found " + Brief(*it));
     }
     if (const auto it = node.find("transform"); it != node.end())
         ApplyTransform(*it, Member(path, "transform"), *go.transform(), file);
 }
 
-void Builder::ApplyTransform(const json& node, const std::string& path, Transform& t, const std::string& file) {
+void Builder::ApplyTransform(const json& node, const std::string& path, Transform& t,
+                             const std::string& file) {
     if (!node.is_object()) {
         Error(file, path, "expected object, found " + Brief(node));
         return;
     }
     CheckKeys(node, {"position", "rotation", "scale"}, path, file);
     if (const auto it = node.find("position"); it != node.end()) {
-        if (const auto v = ReadVec3(*it)) t.localPosition = *v;
-        else Error(file, Member(path, "position"), "expected [x, y, z], found " + Brief(*it));
+        if (const auto v = ReadVec3(*it))
+            t.localPosition = *v;
+        else
+            Error(file, Member(path, "position"), "expected [x, y, z], found " + Brief(*it));
     }
     if (const auto it = node.find("rotation"); it != node.end()) {
-        if (const auto q = ReadRotation(*it)) t.localRotation = *q;
-        else Error(file, Member(path, "rotation"), "expected euler [x, y, z] or quaternion [x, y, z, w], found " + Brief(*it));
+        if (const auto q = ReadRotation(*it))
+            t.localRotation = *q;
+        else
+            Error(file, Member(path, "rotation"),
+                  "expected euler [x, y, z] or quaternion [x, y, z, w], found " + Brief(*it));
     }
     if (const auto it = node.find("scale"); it != node.end()) {
-        if (it->is_number()) t.localScale = glm::vec3(it->get<float>());
-        else if (const auto v = ReadVec3(*it)) t.localScale = *v;
-        else Error(file, Member(path, "scale"), "expected [x, y, z] or a number, found " + Brief(*it));
+        if (it->is_number())
+            t.localScale = glm::vec3(it->get<float>());
+        else if (const auto v = ReadVec3(*it))
+            t.localScale = *v;
+        else
+            Error(file, Member(path, "scale"), "expected [x, y, z] or a number, found " + Brief(*it));
     }
 }
 
@@ -244,7 +276,9 @@ void Builder::BuildComponent(const json& node, const std::string& path, GameObje
     }
     const auto typeIt = node.find("type");
     if (typeIt == node.end() || !typeIt->is_string()) {
-        Error(file, path, "expected \"type\": component type name, found " + (typeIt == node.end() ? "none" : Brief(*typeIt)));
+        Error(file, path,
+              "expected \"type\": component type name, found " +
+                  (typeIt == node.end() ? "none" : Brief(*typeIt)));
         return;
     }
     const std::string typeName = typeIt->get<std::string>();
@@ -260,12 +294,16 @@ void Builder::BuildComponent(const json& node, const std::string& path, GameObje
         return;
     }
     if (const auto it = node.find("enabled"); it != node.end()) {
-        if (it->is_boolean()) c->enabled = it->get<bool>();
-        else Error(file, Member(path, "enabled"), "expected bool, found " + Brief(*it));
+        if (it->is_boolean())
+            c->enabled = it->get<bool>();
+        else
+            Error(file, Member(path, "enabled"), "expected bool, found " + Brief(*it));
     }
     if (const auto it = node.find("fields"); it != node.end()) {
-        if (it->is_object()) baseFields.push_back({c, &*it, Member(path, "fields"), &scope, file});
-        else Error(file, Member(path, "fields"), "expected object of field values, found " + Brief(*it));
+        if (it->is_object())
+            baseFields.push_back({c, &*it, Member(path, "fields"), &scope, file});
+        else
+            Error(file, Member(path, "fields"), "expected object of field values, found " + Brief(*it));
     }
 }
 
@@ -289,8 +327,9 @@ GameObject* Builder::BuildInstance(const json& node, const std::string& path, Tr
         return nullptr;
     }
     if (depth >= kMaxTemplateDepth) {
-        Error(file, Member(path, "template"), "templates nest deeper than " + std::to_string(kMaxTemplateDepth) +
-                                                  " (does \"" + ref.get<std::string>() + "\" contain itself?)");
+        Error(file, Member(path, "template"),
+              "templates nest deeper than " + std::to_string(kMaxTemplateDepth) + " (does \"" +
+                  ref.get<std::string>() + "\" contain itself?)");
         return nullptr;
     }
     const TemplateRef source = LoadTemplate(ref.get<std::string>());
@@ -309,8 +348,8 @@ GameObject* Builder::BuildInstance(const json& node, const std::string& path, Tr
     return root;
 }
 
-void Builder::ApplyOverrides(const json& overrides, const std::string& path, GameObject& root, const Template& source,
-                             const Scope& scope, const std::string& file) {
+void Builder::ApplyOverrides(const json& overrides, const std::string& path, GameObject& root,
+                             const Template& source, const Scope& scope, const std::string& file) {
     if (!overrides.is_object()) {
         Error(file, path, "expected object keyed by child path, found " + Brief(overrides));
         return;
@@ -329,11 +368,13 @@ void Builder::ApplyOverrides(const json& overrides, const std::string& path, Gam
         GameObject& target = *t->gameObject();
         ApplyProperties(changes, at, target, file, true);
         for (const auto& [key, fields] : changes.items()) {
-            if (key == "name" || key == "tag" || key == "layer" || key == "active" || key == "transform") continue;
+            if (key == "name" || key == "tag" || key == "layer" || key == "active" || key == "transform")
+                continue;
             Component* c = target.GetComponent(key);
             if (!c) {
-                Error(file, Member(at, key), "no component \"" + key + "\" on \"" + target.name + "\" in template \"" +
-                                                 source.path() + "\"");
+                Error(file, Member(at, key),
+                      "no component \"" + key + "\" on \"" + target.name + "\" in template \"" +
+                          source.path() + "\"");
                 continue;
             }
             if (!fields.is_object()) {
@@ -366,19 +407,25 @@ void Builder::ApplyFieldSet(const PendingFields& p) {
         }
         const std::optional<FieldValue> v = Convert(*field, value, at, *p.scope);
         if (v && !field->set(*p.component, *v))
-            Error(p.file, at.path, "value " + Brief(value) + " does not fit field \"" + key + "\" of " + type.name());
+            Error(p.file, at.path,
+                  "value " + Brief(value) + " does not fit field \"" + key + "\" of " + type.name());
     }
 }
 
 FieldValue DefaultOf(FieldKind kind) {
     // In the enumeration's order.
-    static const FieldValue defaults[] = {
-        {false},         {0},
-        {0.0f},          {std::string()},
-        {glm::vec3(0.0f)}, {glm::quat(1.0f, 0.0f, 0.0f, 0.0f)},
-        {glm::vec4(1.0f)}, {Ref<GameObject>()},
-        {Ref<GameObject>()}, {Ref<Component>()},
-        {AssetPath()},   {TemplateRef()}};
+    static const FieldValue defaults[] = {{false},
+                                          {0},
+                                          {0.0f},
+                                          {std::string()},
+                                          {glm::vec3(0.0f)},
+                                          {glm::quat(1.0f, 0.0f, 0.0f, 0.0f)},
+                                          {glm::vec4(1.0f)},
+                                          {Ref<GameObject>()},
+                                          {Ref<GameObject>()},
+                                          {Ref<Component>()},
+                                          {AssetPath()},
+                                          {TemplateRef()}};
     static_assert(std::size(defaults) == static_cast<size_t>(FieldKind::Template) + 1);
     return defaults[static_cast<size_t>(kind)];
 }
@@ -387,7 +434,8 @@ std::optional<FieldValue> Builder::Convert(const FieldInfo& field, const json& v
                                            const Scope& scope) {
     if (!field.isArray) return ConvertOne(field, value, at, scope);
     if (!value.is_array()) {
-        Error(at.file, at.path, std::string("expected array of ") + FieldKindName(field.kind) + ", found " + Brief(value));
+        Error(at.file, at.path,
+              std::string("expected array of ") + FieldKindName(field.kind) + ", found " + Brief(value));
         return std::nullopt;
     }
     // A bad element keeps its place with the default value: arrays are often indexed (weapon n ...).
@@ -426,38 +474,45 @@ std::optional<FieldValue> Builder::Mismatch(const FieldInfo& field, const json& 
     return std::nullopt;
 }
 
-std::optional<FieldValue> Builder::ToBool(const FieldInfo& field, const json& value, const Where& at, const Scope&) {
+std::optional<FieldValue> Builder::ToBool(const FieldInfo& field, const json& value, const Where& at,
+                                          const Scope&) {
     if (!value.is_boolean()) return Mismatch(field, value, at);
     return FieldValue{value.get<bool>()};
 }
 
-std::optional<FieldValue> Builder::ToInt(const FieldInfo& field, const json& value, const Where& at, const Scope&) {
+std::optional<FieldValue> Builder::ToInt(const FieldInfo& field, const json& value, const Where& at,
+                                         const Scope&) {
     if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX)
         return Mismatch(field, value, at);
     return FieldValue{value.get<int>()};
 }
 
-std::optional<FieldValue> Builder::ToFloat(const FieldInfo& field, const json& value, const Where& at, const Scope&) {
+std::optional<FieldValue> Builder::ToFloat(const FieldInfo& field, const json& value, const Where& at,
+                                           const Scope&) {
     if (!value.is_number()) return Mismatch(field, value, at);
     return FieldValue{value.get<float>()};
 }
 
-std::optional<FieldValue> Builder::ToString(const FieldInfo& field, const json& value, const Where& at, const Scope&) {
+std::optional<FieldValue> Builder::ToString(const FieldInfo& field, const json& value, const Where& at,
+                                            const Scope&) {
     if (!value.is_string()) return Mismatch(field, value, at);
     return FieldValue{value.get<std::string>()};
 }
 
-std::optional<FieldValue> Builder::ToVec3(const FieldInfo& field, const json& value, const Where& at, const Scope&) {
+std::optional<FieldValue> Builder::ToVec3(const FieldInfo& field, const json& value, const Where& at,
+                                          const Scope&) {
     if (const auto v = ReadVec3(value)) return FieldValue{*v};
     return Mismatch(field, value, at);
 }
 
-std::optional<FieldValue> Builder::ToQuat(const FieldInfo& field, const json& value, const Where& at, const Scope&) {
+std::optional<FieldValue> Builder::ToQuat(const FieldInfo& field, const json& value, const Where& at,
+                                          const Scope&) {
     if (const auto q = ReadRotation(value)) return FieldValue{*q};
     return Mismatch(field, value, at);
 }
 
-std::optional<FieldValue> Builder::ToColor(const FieldInfo& field, const json& value, const Where& at, const Scope&) {
+std::optional<FieldValue> Builder::ToColor(const FieldInfo& field, const json& value, const Where& at,
+                                           const Scope&) {
     if (const auto c = ReadColor(value)) return FieldValue{*c};
     return Mismatch(field, value, at);
 }
@@ -478,13 +533,15 @@ std::optional<FieldValue> Builder::ToComponentRef(const FieldInfo& field, const 
     if (!go) return std::nullopt;
     Component* c = field.findComponent(*go);
     if (!c) {
-        Error(at.file, at.path, "no " + field.refTypeName + " component on \"" + value.get<std::string>() + "\"");
+        Error(at.file, at.path,
+              "no " + field.refTypeName + " component on \"" + value.get<std::string>() + "\"");
         return std::nullopt;
     }
     return FieldValue{Ref<Component>(c)};
 }
 
-std::optional<FieldValue> Builder::ToAsset(const FieldInfo& field, const json& value, const Where& at, const Scope&) {
+std::optional<FieldValue> Builder::ToAsset(const FieldInfo& field, const json& value, const Where& at,
+                                           const Scope&) {
     if (!value.is_string()) return Mismatch(field, value, at);
     const std::string path = value.get<std::string>();
     if (path.empty()) return FieldValue{AssetPath()};
@@ -510,11 +567,12 @@ std::optional<FieldValue> Builder::ToTemplate(const FieldInfo& field, const json
 std::optional<FieldValue> Builder::ConvertOne(const FieldInfo& field, const json& value, const Where& at,
                                               const Scope& scope) {
     // One reader per FieldKind, in the enumeration's order.
-    using Reader = std::optional<FieldValue> (Builder::*)(const FieldInfo&, const json&, const Where&, const Scope&);
-    static constexpr Reader readers[] = {&Builder::ToBool,        &Builder::ToInt,       &Builder::ToFloat,
-                                         &Builder::ToString,      &Builder::ToVec3,      &Builder::ToQuat,
-                                         &Builder::ToColor,       &Builder::ToObjectRef, &Builder::ToObjectRef,
-                                         &Builder::ToComponentRef, &Builder::ToAsset,    &Builder::ToTemplate};
+    using Reader =
+        std::optional<FieldValue> (Builder::*)(const FieldInfo&, const json&, const Where&, const Scope&);
+    static constexpr Reader readers[] = {
+        &Builder::ToBool,      &Builder::ToInt,          &Builder::ToFloat, &Builder::ToString,
+        &Builder::ToVec3,      &Builder::ToQuat,         &Builder::ToColor, &Builder::ToObjectRef,
+        &Builder::ToObjectRef, &Builder::ToComponentRef, &Builder::ToAsset, &Builder::ToTemplate};
     static_assert(std::size(readers) == static_cast<size_t>(FieldKind::Template) + 1);
     return (this->*readers[static_cast<size_t>(field.kind)])(field, value, at, scope);
 }
@@ -549,7 +607,8 @@ std::shared_ptr<const SceneDocument> SceneLoader::Parse(std::string_view text, c
         const auto [line, column] = LineColumn(text, e.byte);
         std::string what = e.what();
         if (const size_t at = what.find("syntax error"); at != std::string::npos) what = what.substr(at);
-        problem = fileName + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+        problem =
+            fileName + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
     } catch (const std::exception& e) {
         problem = fileName + ": cannot parse: " + e.what();
     }
@@ -565,7 +624,8 @@ LoadResult SceneLoader::Build(const SceneDocument& document) {
     const auto objects = doc.is_object() ? doc.find("objects") : doc.end();
     if (!doc.is_object() || objects == doc.end() || !objects->is_array()) {
         builder.Error(document.fileName, "objects",
-                      "expected array of objects, found " + (objects == doc.end() ? std::string("none") : Brief(*objects)));
+                      "expected array of objects, found " +
+                          (objects == doc.end() ? std::string("none") : Brief(*objects)));
         return result;
     }
     for (const auto& [key, value] : doc.items())
@@ -592,8 +652,9 @@ LoadResult SceneLoader::LoadText(std::string_view text, const std::string& fileN
     return Build(*doc);
 }
 
-GameObject* SceneLoader::InstantiateTemplate(const Template& source, Transform* parent, const glm::vec3* position,
-                                             const glm::quat* rotation, std::vector<std::string>* errors) {
+GameObject* SceneLoader::InstantiateTemplate(const Template& source, Transform* parent,
+                                             const glm::vec3* position, const glm::quat* rotation,
+                                             std::vector<std::string>* errors) {
     std::vector<std::string> local;
     Builder builder(errors ? *errors : local);
     World& world = World::Get();

@@ -2,13 +2,12 @@
 // The content loader: builds objects from scene and template JSON through each component type's one
 // description, reporting every bad item with file, JSON path, the value found and what was expected.
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 namespace eng {
 
@@ -59,8 +58,9 @@ public:
     /// Parse, then Build.
     static LoadResult LoadText(std::string_view text, const std::string& fileName);
     /// Builds one copy of a template and wakes it; see Instantiate in Template.h.
-    static GameObject* InstantiateTemplate(const Template& source, Transform* parent, const glm::vec3* position,
-                                           const glm::quat* rotation, std::vector<std::string>* errors = nullptr);
+    static GameObject* InstantiateTemplate(const Template& source, Transform* parent,
+                                           const glm::vec3* position, const glm::quat* rotation,
+                                           std::vector<std::string>* errors = nullptr);
 };
 
 }  // namespace eng

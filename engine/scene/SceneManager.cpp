@@ -78,8 +78,8 @@ bool Known(std::string_view name, const char* how) {
 std::string NameAt(int buildIndex, const char* how) {
     const auto& list = SceneManager::BuildList();
     if (buildIndex >= 0 && buildIndex < static_cast<int>(list.size())) return list[buildIndex];
-    LogError(std::string("SceneManager::") + how + ": no scene at build position " + std::to_string(buildIndex) +
-             " (the build list has " + std::to_string(list.size()) + ")");
+    LogError(std::string("SceneManager::") + how + ": no scene at build position " +
+             std::to_string(buildIndex) + " (the build list has " + std::to_string(list.size()) + ")");
     return {};
 }
 }  // namespace
@@ -150,7 +150,9 @@ AsyncOperation SceneManager::LoadSceneAsync(int buildIndex) {
 
 const std::string& SceneManager::ActiveSceneName() { return State().active; }
 
-int SceneManager::ActiveSceneBuildIndex() { return State().active.empty() ? -1 : BuildIndexOf(State().active); }
+int SceneManager::ActiveSceneBuildIndex() {
+    return State().active.empty() ? -1 : BuildIndexOf(State().active);
+}
 
 std::vector<GameObject*> SceneManager::RootObjects() { return World::Get().RootObjects(); }
 

@@ -52,8 +52,8 @@ bool Scheduler::IsRunning(const RoutineHandle& h) const { return Alive(h) && !ro
 RoutineHandle Scheduler::Start(Component& host, Routine routine, MessageId name) {
     if (!routine) return {};
     if (host.dead || !host.gameObject() || !host.gameObject()->activeInHierarchy()) {
-        LogError("StartCoroutine" + (name ? " \"" + name.name() + "\"" : std::string()) + " on " + HostName(&host) +
-                 ": the object is inactive; the routine does not run");
+        LogError("StartCoroutine" + (name ? " \"" + name.name() + "\"" : std::string()) + " on " +
+                 HostName(&host) + ": the object is inactive; the routine does not run");
         return {};
     }
     uint32_t slot;
@@ -158,11 +158,20 @@ detail::Suspend Scheduler::SetWait(uint32_t slot, detail::WaitSpec&& wait) {
     RoutineSlot& s = routines[slot];
     s.waitFrame = clock.frameCount;
     switch (wait.kind) {
-        case detail::WaitKind::Seconds: wait.until += clock.time; break;
-        case detail::WaitKind::Realtime: wait.until += clock.realtime; break;
-        case detail::WaitKind::EndOfFrame: endOfFrameWaiters.push_back(HandleOf(slot)); break;
-        case detail::WaitKind::FixedStep: fixedStepWaiters.push_back(HandleOf(slot)); break;
-        default: break;
+        case detail::WaitKind::Seconds:
+            wait.until += clock.time;
+            break;
+        case detail::WaitKind::Realtime:
+            wait.until += clock.realtime;
+            break;
+        case detail::WaitKind::EndOfFrame:
+            endOfFrameWaiters.push_back(HandleOf(slot));
+            break;
+        case detail::WaitKind::FixedStep:
+            fixedStepWaiters.push_back(HandleOf(slot));
+            break;
+        default:
+            break;
     }
     s.wait = std::move(wait);
     return {false};
@@ -196,8 +205,8 @@ detail::Suspend Scheduler::AwaitHandle(uint32_t slot, const RoutineHandle& h) {
 
 void Scheduler::ReportException(uint32_t slot) {
     const RoutineSlot& s = routines[slot];
-    const std::string where = (s.name ? "routine \"" + s.name.name() + "\"" : std::string("routine")) + " on " +
-                              HostName(s.host);
+    const std::string where =
+        (s.name ? "routine \"" + s.name.name() + "\"" : std::string("routine")) + " on " + HostName(s.host);
     try {
         throw;
     } catch (const std::exception& e) {
@@ -211,19 +220,25 @@ bool Scheduler::ReadyInFramePass(uint32_t slot, int frame) {
     RoutineSlot& s = routines[slot];
     const detail::Clock& clock = detail::GameClock();
     switch (s.wait.kind) {
-        case detail::WaitKind::None: return true;
-        case detail::WaitKind::NextFrame: return frame > s.waitFrame;
-        case detail::WaitKind::Seconds: return frame > s.waitFrame && clock.time + kTimeEpsilon >= s.wait.until;
+        case detail::WaitKind::None:
+            return true;
+        case detail::WaitKind::NextFrame:
+            return frame > s.waitFrame;
+        case detail::WaitKind::Seconds:
+            return frame > s.waitFrame && clock.time + kTimeEpsilon >= s.wait.until;
         case detail::WaitKind::Realtime:
             return frame > s.waitFrame && clock.realtime + kTimeEpsilon >= s.wait.until;
-        case detail::WaitKind::Condition: break;
-        default: return false;
+        case detail::WaitKind::Condition:
+            break;
+        default:
+            return false;
     }
     if (frame <= s.waitFrame) return false;
     try {
         return s.wait.condition();
     } catch (const std::exception& e) {
-        LogError("wait condition of a routine on " + HostName(s.host) + " threw: " + e.what() + "; routine stopped");
+        LogError("wait condition of a routine on " + HostName(s.host) + " threw: " + e.what() +
+                 "; routine stopped");
     } catch (...) {
         LogError("wait condition of a routine on " + HostName(s.host) + " threw; routine stopped");
     }
@@ -294,7 +309,8 @@ void Scheduler::FreeInvokeSlot(uint32_t slot) {
 
 void Scheduler::Schedule(double due, uint32_t slot, uint64_t sequence) {
     invokeHeap.push_back({due, sequence, slot, invokes[slot].generation});
-    std::push_heap(invokeHeap.begin(), invokeHeap.end(), [](const auto& a, const auto& b) { return LaterEntry(a, b); });
+    std::push_heap(invokeHeap.begin(), invokeHeap.end(),
+                   [](const auto& a, const auto& b) { return LaterEntry(a, b); });
 }
 
 void Scheduler::Invoke(Component& host, MessageId method, double delay, double rate) {
@@ -360,8 +376,10 @@ void Scheduler::RunInvoke(const InvokeEntry& e) {
     SceneObject* target = ResolveHandle(s.host);
     if (s.destroy) {
         FreeInvokeSlot(e.slot);
-        if (auto* go = dynamic_cast<GameObject*>(target)) World::Get().MarkForDestroy(*go);
-        else if (auto* c = dynamic_cast<Component*>(target)) World::Get().MarkForDestroy(*c);
+        if (auto* go = dynamic_cast<GameObject*>(target))
+            World::Get().MarkForDestroy(*go);
+        else if (auto* c = dynamic_cast<Component*>(target))
+            World::Get().MarkForDestroy(*c);
         return;
     }
     auto* host = static_cast<Component*>(target);
@@ -375,7 +393,8 @@ void Scheduler::RunInvoke(const InvokeEntry& e) {
         FreeInvokeSlot(e.slot);
         std::erase(host->invokeSlots, e.slot);
     }
-    if (const MethodInfo* m = host->type().FindMethod(s.method)) World::Get().CallMethod(*host, *m, MessageArg(), "Invoke");
+    if (const MethodInfo* m = host->type().FindMethod(s.method))
+        World::Get().CallMethod(*host, *m, MessageArg(), "Invoke");
 }
 
 size_t Scheduler::PendingInvokeCount() const { return pendingInvokes; }

@@ -2,12 +2,11 @@
 // Object templates: files in the scene format with exactly one root object ("templates/bomb.json"),
 // loaded once and instantiated any number of times. Component fields of type TemplateRef hold them.
 
-#include <memory>
-#include <string>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "engine/scene/FieldValue.h"
 

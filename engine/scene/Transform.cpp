@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/log/Log.h"
@@ -60,7 +59,8 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
-    localRotation = parentTransform ? glm::inverse(parentTransform->rotation()) * worldRotation : worldRotation;
+    localRotation =
+        parentTransform ? glm::inverse(parentTransform->rotation()) * worldRotation : worldRotation;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -87,7 +87,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(worldPoint, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& localDirection) const { return rotation() * localDirection; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& localDirection) const {
+    return rotation() * localDirection;
+}
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& worldDirection) const {
     return glm::inverse(rotation()) * worldDirection;
@@ -99,15 +101,19 @@ void Transform::Translate(const glm::vec3& delta, Space relativeTo) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
     const glm::quat turn = EulerToQuat(eulerDegrees);
-    if (relativeTo == Space::Self) localRotation = localRotation * turn;
-    else SetRotation(turn * rotation());
+    if (relativeTo == Space::Self)
+        localRotation = localRotation * turn;
+    else
+        SetRotation(turn * rotation());
 }
 
 void Transform::Rotate(const glm::vec3& axis, float angleDegrees, Space relativeTo) {
     if (glm::length(axis) <= 0.0f) return;
     const glm::quat turn = glm::angleAxis(glm::radians(angleDegrees), glm::normalize(axis));
-    if (relativeTo == Space::Self) localRotation = localRotation * turn;
-    else SetRotation(turn * rotation());
+    if (relativeTo == Space::Self)
+        localRotation = localRotation * turn;
+    else
+        SetRotation(turn * rotation());
 }
 
 void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
@@ -129,7 +135,9 @@ Transform* Transform::root() {
     return t;
 }
 
-Transform* Transform::GetChild(size_t index) const { return index < children.size() ? children[index] : nullptr; }
+Transform* Transform::GetChild(size_t index) const {
+    return index < children.size() ? children[index] : nullptr;
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* at = this;
@@ -180,7 +188,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parentTransform ? parentTransform->lossyScale() : glm::vec3(1.0f);
-        for (int i = 0; i < 3; ++i) localScale[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
+        for (int i = 0; i < 3; ++i)
+            localScale[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
     }
     World::Get().ParentChanged(*owner);
 }

@@ -3,12 +3,11 @@
 // Conventions: +Z forward, +Y up, +X right; euler angles in degrees applied Z, then X, then Y.
 
 #include <cstddef>
-#include <string_view>
-#include <vector>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <string_view>
+#include <vector>
 
 namespace eng {
 

@@ -69,16 +69,26 @@ struct PlainField {
     }
 };
 
-template <> struct FieldTraits<bool> : PlainField<bool, FieldKind::Bool> {};
-template <> struct FieldTraits<int> : PlainField<int, FieldKind::Int> {};
-template <> struct FieldTraits<float> : PlainField<float, FieldKind::Float> {};
-template <> struct FieldTraits<std::string> : PlainField<std::string, FieldKind::String> {};
-template <> struct FieldTraits<glm::vec3> : PlainField<glm::vec3, FieldKind::Vec3> {};
-template <> struct FieldTraits<glm::quat> : PlainField<glm::quat, FieldKind::Quat> {};
-template <> struct FieldTraits<glm::vec4> : PlainField<glm::vec4, FieldKind::Color> {};
-template <> struct FieldTraits<Ref<GameObject>> : PlainField<Ref<GameObject>, FieldKind::ObjectRef> {};
-template <> struct FieldTraits<AssetPath> : PlainField<AssetPath, FieldKind::Asset> {};
-template <> struct FieldTraits<TemplateRef> : PlainField<TemplateRef, FieldKind::Template> {};
+template <>
+struct FieldTraits<bool> : PlainField<bool, FieldKind::Bool> {};
+template <>
+struct FieldTraits<int> : PlainField<int, FieldKind::Int> {};
+template <>
+struct FieldTraits<float> : PlainField<float, FieldKind::Float> {};
+template <>
+struct FieldTraits<std::string> : PlainField<std::string, FieldKind::String> {};
+template <>
+struct FieldTraits<glm::vec3> : PlainField<glm::vec3, FieldKind::Vec3> {};
+template <>
+struct FieldTraits<glm::quat> : PlainField<glm::quat, FieldKind::Quat> {};
+template <>
+struct FieldTraits<glm::vec4> : PlainField<glm::vec4, FieldKind::Color> {};
+template <>
+struct FieldTraits<Ref<GameObject>> : PlainField<Ref<GameObject>, FieldKind::ObjectRef> {};
+template <>
+struct FieldTraits<AssetPath> : PlainField<AssetPath, FieldKind::Asset> {};
+template <>
+struct FieldTraits<TemplateRef> : PlainField<TemplateRef, FieldKind::Template> {};
 
 template <>
 struct FieldTraits<Ref<Transform>> {
@@ -94,7 +104,7 @@ struct FieldTraits<Ref<Transform>> {
 };
 
 template <class C>
-    requires std::is_base_of_v<Component, C>
+requires std::is_base_of_v<Component, C>
 struct FieldTraits<Ref<C>> {
     static constexpr FieldKind kind = FieldKind::ComponentRef;
     static constexpr bool isArray = false;
@@ -111,7 +121,7 @@ struct FieldTraits<Ref<C>> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTraits<E> {
     static constexpr FieldKind kind = FieldKind::Int;
     static constexpr bool isArray = false;
@@ -171,15 +181,17 @@ struct FirstArg<A0> {
 
 template <class C>
 constexpr const char* TypeNameOf() {
-    if constexpr (requires { C::ComponentTypeName(); }) return C::ComponentTypeName();
-    else return "component";
+    if constexpr (requires { C::ComponentTypeName(); })
+        return C::ComponentTypeName();
+    else
+        return "component";
 }
 
 /// F is R (C::*)(A...), const or not.
 template <class C, class R, class... A, class F>
 MethodInfo MakeMethod(std::string_view name, F fn) {
     static_assert(sizeof...(A) <= 1, "methods callable by name take at most one argument");
-    static_assert(((!std::is_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>) && ...),
+    static_assert(((!std::is_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>)&&...),
                   "by-name parameters are values or const references");
     MethodInfo m;
     m.id = MessageId(name);
@@ -295,13 +307,16 @@ private:
 
 template <class T>
 const ComponentType& ComponentRegistry::Register() {
-    static_assert(requires { typename T::EngComponentSelf; } && std::is_same_v<typename T::EngComponentSelf, T>,
-                  "component types declare ENG_COMPONENT(Type) in their class body");
+    static_assert(
+        requires { typename T::EngComponentSelf; } && std::is_same_v<typename T::EngComponentSelf, T>,
+        "component types declare ENG_COMPONENT(Type) in their class body");
     const ComponentType*& slot = detail::TypeSlot<T>();
     if (slot) return *slot;
     ComponentType::Factory factory;
-    if constexpr (!std::is_abstract_v<T>) factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-    else factory = [] { return std::unique_ptr<Component>(); };
+    if constexpr (!std::is_abstract_v<T>)
+        factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    else
+        factory = [] { return std::unique_ptr<Component>(); };
     ComponentType* stored = Add(std::make_unique<ComponentType>(T::ComponentTypeName(), std::move(factory)));
     slot = stored;
     TypeBuilder<T> builder(*stored);

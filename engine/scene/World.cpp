@@ -58,7 +58,8 @@ GameObject* World::CreateObject(std::string name) {
     return go;
 }
 
-Component* World::Attach(GameObject& object, std::unique_ptr<Component> component, const ComponentType& type) {
+Component* World::Attach(GameObject& object, std::unique_ptr<Component> component,
+                         const ComponentType& type) {
     if (!component) {
         LogError("AddComponent: component type " + type.name() + " cannot be made (abstract)");
         return nullptr;
@@ -91,9 +92,10 @@ void World::WakeBuilt(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> built;
     for (GameObject* root : roots)
         if (root && !root->dead) CollectSubtree(*root, built);
-    for (GameObject* go : built) go->building = false;
+    // Settle the active flags while still asleep (no callbacks), then end the sleep.
     for (GameObject* root : roots)
         if (root && !root->dead) RefreshActivity(*root);
+    for (GameObject* go : built) go->building = false;
 
     std::vector<Component*> waking;
     for (GameObject* go : built)

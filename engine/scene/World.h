@@ -61,7 +61,8 @@ public:
 
     /// Calls a described method, or starts a described routine, on `component`. `how` names the
     /// caller in log lines ("SendMessage", "Invoke" ...). False when the argument did not fit.
-    bool CallMethod(Component& component, const MethodInfo& method, const MessageArg& arg, std::string_view how);
+    bool CallMethod(Component& component, const MethodInfo& method, const MessageArg& arg,
+                    std::string_view how);
 
     void ExecutionOrderChanged();
     /// Reset to the empty world (after DestroyAllObjects).
@@ -85,12 +86,12 @@ private:
     template <class Hook>
     void RunPass(Hook hook, const char* hookName);
 
-    std::vector<std::unique_ptr<GameObject>> objectList;   // creation order
-    std::vector<Component*> behaviours;                    // sorted by (order, sequence)
-    std::vector<Component*> pendingBehaviours;             // added while a pass runs
+    std::vector<std::unique_ptr<GameObject>> objectList;  // creation order
+    std::vector<Component*> behaviours;                   // sorted by (order, sequence)
+    std::vector<Component*> pendingBehaviours;            // added while a pass runs
     std::vector<Component*> startQueue;
     std::vector<HandleId> destroyQueue;
-    std::vector<std::unique_ptr<Component>> graveyard;     // destroyed components, freed at compaction
+    std::vector<std::unique_ptr<Component>> graveyard;  // destroyed components, freed at compaction
     uint64_t nextSequence = 1;
     int buildDepth = 0;
     int traversal = 0;

@@ -3,7 +3,6 @@
 // and Engine::Reset back to the first-start state.
 
 #include "SceneTestSupport.h"
-
 #include "engine/scene/Scheduler.h"
 
 namespace scenetest {
@@ -43,10 +42,12 @@ TEST_F(SceneLifecycle, LoadBuildsTheWholeFileThenWakesEveryComponentThenStartsTh
     const auto result = eng::SceneLoader::LoadText(R"({"objects": [
         {"name": "A", "components": [{"type": "Probe", "fields": {"label": "A", "peer": "@A/B"}}],
          "children": [{"name": "B", "components": [{"type": "Probe", "fields": {"label": "B", "peer": "@A"}}]}]}
-    ]})", "wake.json");
+    ]})",
+                                                   "wake.json");
     ASSERT_TRUE(result.ok);
     // A wakes seeing B built and filled in, though B comes later in the file.
-    const std::vector<std::string> woken = {"A.Awake", "A sees B", "A.OnEnable", "B.Awake", "B sees A", "B.OnEnable"};
+    const std::vector<std::string> woken = {"A.Awake", "A sees B", "A.OnEnable",
+                                            "B.Awake", "B sees A", "B.OnEnable"};
     EXPECT_EQ(Journal::Lines(), woken);
 
     Engine::Frame(0.01);  // no fixed step in this frame
@@ -93,13 +94,14 @@ TEST_F(SceneLifecycle, InactiveObjectsWakeAndStartAtFirstActivationOnly) {
     off->SetActive(false);
     off->SetActive(true);
     Engine::Frame(0.005);
-    EXPECT_EQ(Journal::Lines(), (std::vector<std::string>{"Kid.OnDisable", "Kid.OnEnable", "Kid.Update", "Kid.LateUpdate",
-                                                          "Kid.OnGUI"}));
+    EXPECT_EQ(Journal::Lines(), (std::vector<std::string>{"Kid.OnDisable", "Kid.OnEnable", "Kid.Update",
+                                                          "Kid.LateUpdate", "Kid.OnGUI"}));
 }
 
 TEST_F(SceneLifecycle, DisabledComponentsWakeButGetNoEnableStartOrUpdatesUntilEnabled) {
-    eng::SceneLoader::LoadText(R"({"objects": [{"name": "P", "components": [{"type": "Probe", "enabled": false}]}]})",
-                               "disabled.json");
+    eng::SceneLoader::LoadText(
+        R"({"objects": [{"name": "P", "components": [{"type": "Probe", "enabled": false}]}]})",
+        "disabled.json");
     auto* probe = GameObject::Find("P")->GetComponent<Probe>();
     Frames(3);
     EXPECT_EQ(Journal::Lines(), std::vector<std::string>{"P.Awake"});
@@ -153,9 +155,10 @@ TEST_F(SceneLifecycle, AFrameRunsItsPassesInTheFixedOrder) {
     Engine::Frame(0.02);  // Start: schedules the delayed call and the routine
     Journal::Lines().clear();
     Engine::Frame(0.02);
-    const std::vector<std::string> expected = {"input", "FixedUpdate", "physics 0.02", "physics events", "ui", "Update",
-                                               "delayed call", "routine", "LateUpdate", "render", "OnGUI",
-                                               "end of frame", "OnDestroy"};
+    const std::vector<std::string> expected = {"input",      "FixedUpdate", "physics 0.02", "physics events",
+                                               "ui",         "Update",      "delayed call", "routine",
+                                               "LateUpdate", "render",      "OnGUI",        "end of frame",
+                                               "OnDestroy"};
     EXPECT_EQ(Journal::Lines(), expected);
 
     Engine::SetInputHook({});
@@ -170,7 +173,8 @@ TEST_F(SceneLifecycle, TheExecutionOrderTableSortsEveryPassWithTiesInCreationOrd
     eng::SceneLoader::LoadText(R"({"objects": [
         {"name": "G", "components": [{"type": "Gamma"}]},
         {"name": "B1", "components": [{"type": "Beta"}]},
-        {"name": "A", "components": [{"type": "Alpha"}]}]})", "order.json");
+        {"name": "A", "components": [{"type": "Alpha"}]}]})",
+                               "order.json");
     GameObject::Create("B2")->AddComponent<Beta>();
     Engine::Frame(0.02);
 
@@ -181,7 +185,8 @@ TEST_F(SceneLifecycle, TheExecutionOrderTableSortsEveryPassWithTiesInCreationOrd
             if (line.ends_with("." + hook)) order.push_back(line.substr(0, line.find('.')));
         return order;
     };
-    EXPECT_EQ(pass("Awake"), (std::vector<std::string>{"Alpha", "Beta", "Gamma", "Beta"}));  // the loaded batch, then B2
+    EXPECT_EQ(pass("Awake"),
+              (std::vector<std::string>{"Alpha", "Beta", "Gamma", "Beta"}));  // the loaded batch, then B2
     for (const char* hook : {"Start", "FixedUpdate", "Update", "LateUpdate"})
         EXPECT_EQ(pass(hook), (std::vector<std::string>{"Alpha", "Beta", "Beta", "Gamma"})) << hook;
 
@@ -231,7 +236,8 @@ TEST_F(SceneLifecycle, ResetReturnsToTheFirstStartState) {
     auto* registry = kept->AddComponent<Registry>();
     kept->AddComponent<Probe>();
     registry->InvokeRepeating("Tick", 1, 1);
-    kept->GetComponent<Probe>()->StartCoroutine(GameObject::Find("MenuRoot")->AddComponent<Receiver>()->CountTo(100));
+    kept->GetComponent<Probe>()->StartCoroutine(
+        GameObject::Find("MenuRoot")->AddComponent<Receiver>()->CountTo(100));
     Registry::missionsPlayed = 3;
     Time::SetTimeScale(0.5f);
     Random::SetSource([] { return 0u; });

@@ -55,7 +55,8 @@ TEST_F(SceneMessages, AMismatchedArgumentWarnsAndSkipsThatReceiverOnly) {
         MessageArg arg;
         const char* warning;
     } bad[] = {
-        {"OnInt", MessageArg("ten"), "SendMessage \"OnInt\" to Receiver on \"Target\": expected int argument, got string"},
+        {"OnInt", MessageArg("ten"),
+         "SendMessage \"OnInt\" to Receiver on \"Target\": expected int argument, got string"},
         {"OnBool", MessageArg(1), "expected bool argument, got int"},
         {"OnVec", MessageArg(), "expected vector argument, got none"},
         {"OnObject", MessageArg(1.5f), "expected object argument, got float"},
@@ -148,7 +149,7 @@ TEST_F(SceneMessages, ComponentQueriesWalkTheHierarchyAndSkipInactiveObjectsUnle
     auto* deep = grandchild->AddComponent<Receiver>();
 
     EXPECT_EQ(target->GetComponentInChildren<Receiver>(), receiver);  // itself first
-    EXPECT_EQ(target->GetComponentInChildren<Enemy>(), zombie);        // subtypes count
+    EXPECT_EQ(target->GetComponentInChildren<Enemy>(), zombie);       // subtypes count
     EXPECT_EQ(target->GetComponentsInChildren<Receiver>(), (std::vector<Receiver*>{receiver, deep}));
     EXPECT_EQ(deep->GetComponentInParent<Enemy>(), zombie);
     EXPECT_EQ(grandchild->GetComponent("Receiver"), deep);

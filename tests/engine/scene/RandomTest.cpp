@@ -1,9 +1,9 @@
 // The random source: integer draws exclude the top, real draws include both ends, scripted sources
 // and seeding.
 
-#include "SceneTestSupport.h"
-
 #include <set>
+
+#include "SceneTestSupport.h"
 
 namespace scenetest {
 namespace {

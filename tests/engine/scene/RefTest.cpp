@@ -41,7 +41,7 @@ TEST_F(SceneDestroy, DestroyWaitsForTheEndOfTheFrameThenEveryHandleReadsNull) {
     const Ref<eng::Transform> childTransform = child->transform();
     Engine::Frame(0.01);
 
-    EXPECT_TRUE(destroyer->victimFoundLater);  // still there for the rest of the frame
+    EXPECT_TRUE(destroyer->victimFoundLater);    // still there for the rest of the frame
     EXPECT_FALSE(Journal::Has("V.LateUpdate"));  // but no more updates once marked
     EXPECT_LT(Journal::IndexOf("V.OnDisable"), Journal::IndexOf("V.OnDestroy"));
     EXPECT_TRUE(Journal::Has("C.OnDestroy"));  // children go with their parent

@@ -1,9 +1,9 @@
 // The content loader: every field kind through the type's description, references resolved after
 // the build, templates and copies, and one clear error per bad item while loading goes on.
 
-#include "SceneTestSupport.h"
-
 #include <glm/gtc/epsilon.hpp>
+
+#include "SceneTestSupport.h"
 
 namespace scenetest {
 namespace {
@@ -26,7 +26,8 @@ TEST_F(SceneContent, EveryFieldKindIsSetFromContent) {
             "prefabs": ["templates/enemy.json", null]}}],
          "children": [{"name": "Child"}]},
         {"name": "Target", "components": [{"type": "Receiver"}]}
-    ]})", "all.json");
+    ]})",
+                                              "all.json");
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.errors.empty()) << result.errors.front();
     ASSERT_EQ(result.roots.size(), 2u);
@@ -67,13 +68,16 @@ TEST_F(SceneContent, EachBadItemGetsOneClearErrorAndTheRestLoads) {
         const char* objects;
         const char* error;
     } bad[] = {
-        {R"({"components": [{"type": "Rigidbdy"}]})", "bad.json: objects[1].components[0]: unknown type \"Rigidbdy\""},
-        {R"({"components": [{"fields": {}}]})", "objects[1].components[0]: expected \"type\": component type name, found none"},
+        {R"({"components": [{"type": "Rigidbdy"}]})",
+         "bad.json: objects[1].components[0]: unknown type \"Rigidbdy\""},
+        {R"({"components": [{"fields": {}}]})",
+         "objects[1].components[0]: expected \"type\": component type name, found none"},
         {R"({"components": [{"type": "Everything", "fields": {"spede": 1}}]})",
          "objects[1].components[0].fields.spede: unknown field \"spede\" of Everything"},
         {R"({"components": [{"type": "Everything", "fields": {"i": "fast"}}]})",
          "fields.i: expected integer, found \"fast\""},
-        {R"({"components": [{"type": "Everything", "fields": {"i": 2.5}}]})", "fields.i: expected integer, found 2.5"},
+        {R"({"components": [{"type": "Everything", "fields": {"i": 2.5}}]})",
+         "fields.i: expected integer, found 2.5"},
         {R"({"components": [{"type": "Everything", "fields": {"v": [1, 2]}}]})",
          "fields.v: expected vector [x, y, z], found [1,2]"},
         {R"({"components": [{"type": "Everything", "fields": {"object": "@Nope"}}]})",
@@ -89,7 +93,8 @@ TEST_F(SceneContent, EachBadItemGetsOneClearErrorAndTheRestLoads) {
         {R"({"components": [{"type": "Everything", "fields": {"prefab": "templates/none.json"}}]})",
          "fields.prefab: cannot load template \"templates/none.json\""},
         {R"({"layer": 40})", "objects[1].layer: expected integer 0..31, found 40"},
-        {R"({"transform": {"rotation": "up"}})", "transform.rotation: expected euler [x, y, z] or quaternion"},
+        {R"({"transform": {"rotation": "up"}})",
+         "transform.rotation: expected euler [x, y, z] or quaternion"},
         {R"({"compnents": []})", "objects[1].compnents: unknown key \"compnents\""},
         {R"(7)", "objects[1]: expected object, found 7"},
         {R"({"template": "templates/enemy.json", "overrides": {"Nope": {}}})",
@@ -103,13 +108,16 @@ TEST_F(SceneContent, EachBadItemGetsOneClearErrorAndTheRestLoads) {
     };
     for (const auto& c : bad) {
         eng::Engine::Reset();
-        const std::string text = std::string(R"({"objects": [{"name": "Good", "components": [{"type": "Probe"}]}, )") +
-                                 c.objects + "]}";
+        const std::string text =
+            std::string(R"({"objects": [{"name": "Good", "components": [{"type": "Probe"}]}, )") + c.objects +
+            "]}";
         const auto result = SceneLoader::LoadText(text, "bad.json");
         EXPECT_TRUE(result.ok) << c.error;
-        const bool found = std::any_of(result.errors.begin(), result.errors.end(),
-                                       [&](const std::string& e) { return e.find(c.error) != std::string::npos; });
-        EXPECT_TRUE(found) << "expected: " << c.error << "\ngot: " << (result.errors.empty() ? "" : result.errors.front());
+        const bool found = std::any_of(result.errors.begin(), result.errors.end(), [&](const std::string& e) {
+            return e.find(c.error) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << "expected: " << c.error
+                           << "\ngot: " << (result.errors.empty() ? "" : result.errors.front());
         EXPECT_TRUE(Logged(c.error)) << c.error;
         EXPECT_NE(GameObject::Find("Good"), nullptr) << c.error;
     }
@@ -117,7 +125,8 @@ TEST_F(SceneContent, EachBadItemGetsOneClearErrorAndTheRestLoads) {
 
 TEST_F(SceneContent, ABadArrayElementKeepsItsPlaceWithTheDefault) {
     const auto result = SceneLoader::LoadText(
-        R"({"objects": [{"components": [{"type": "Everything", "fields": {"ints": [1, "x", 3]}}]}]})", "a.json");
+        R"({"objects": [{"components": [{"type": "Everything", "fields": {"ints": [1, "x", 3]}}]}]})",
+        "a.json");
     EXPECT_EQ(result.roots[0]->GetComponent<Everything>()->ints, (std::vector<int>{1, 0, 3}));
 }
 
@@ -168,7 +177,8 @@ TEST_F(SceneContent, CopyingALiveObjectCopiesDescribedFieldsAndRedirectsInnerRef
         {"name": "Root", "layer": 3, "components": [{"type": "Everything", "enabled": false, "fields": {
             "i": 11, "object": "@Root/Inner", "objects": ["@Root/Inner", "@Outside"]}}],
          "children": [{"name": "Inner", "active": false, "components": [{"type": "Probe", "fields": {"label": "inner"}}]}]}
-    ]})", "copy.json");
+    ]})",
+                                              "copy.json");
     GameObject* outside = result.roots[0];
     GameObject* root = result.roots[1];
     root->GetComponent<Everything>()->undescribed = 99;
@@ -184,7 +194,7 @@ TEST_F(SceneContent, CopyingALiveObjectCopiesDescribedFieldsAndRedirectsInnerRef
     GameObject* inner = copy->transform()->Find("Inner")->gameObject();
     EXPECT_FALSE(inner->activeSelf());
     EXPECT_EQ(inner->GetComponent<Probe>()->label, "inner");
-    EXPECT_EQ(e->object.Get(), inner);        // inside the copy: the copy's own child
+    EXPECT_EQ(e->object.Get(), inner);  // inside the copy: the copy's own child
     EXPECT_EQ(e->objects[0].Get(), inner);
     EXPECT_EQ(e->objects[1].Get(), outside);  // outside the copy: unchanged
     EXPECT_EQ(copy->transform()->position(), glm::vec3(0, 5, 0));

@@ -2,7 +2,6 @@
 // objects kept across loads, failures that leave the current scene in place, and the loaded hook.
 
 #include "SceneTestSupport.h"
-
 #include "engine/scene/Scheduler.h"
 
 namespace scenetest {
@@ -52,7 +51,8 @@ ENG_DESCRIBE(Changer) {}
 class SceneLoads : public SceneTest {};
 
 TEST_F(SceneLoads, TheBuildListComesFromDataAndNamesScenesByPosition) {
-    EXPECT_EQ(SceneManager::BuildList(), (std::vector<std::string>{"menu", "level1", "level2", "broken", "missing"}));
+    EXPECT_EQ(SceneManager::BuildList(),
+              (std::vector<std::string>{"menu", "level1", "level2", "broken", "missing"}));
     EXPECT_EQ(SceneManager::ActiveSceneBuildIndex(), -1);
     ASSERT_TRUE(SceneManager::LoadScene(1));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "level1");
@@ -135,7 +135,8 @@ TEST_F(SceneLoads, AnUnknownOrUnreadableSceneFailsVisiblyAndTheCurrentSceneStays
     EXPECT_TRUE(unknown.failed());
     EXPECT_TRUE(unknown.isDone());
     EXPECT_FLOAT_EQ(unknown.progress(), 0.0f);
-    EXPECT_TRUE(Logged("SceneManager::LoadSceneAsync: unknown scene \"map9\" (not in the build list build.json)"));
+    EXPECT_TRUE(
+        Logged("SceneManager::LoadSceneAsync: unknown scene \"map9\" (not in the build list build.json)"));
     EXPECT_FALSE(SceneManager::LoadScene("map9"));
 
     const AsyncOperation broken = SceneManager::LoadSceneAsync("broken");

@@ -43,8 +43,8 @@ private:
 /// Records every lifecycle hook as "<object name>.<hook>".
 class Probe : public eng::Component {
     ENG_COMPONENT(Probe);
-    std::string label;              // content field; journal lines use it when set
-    eng::Ref<eng::GameObject> peer; // Awake records whether the peer and its label are already there
+    std::string label;               // content field; journal lines use it when set
+    eng::Ref<eng::GameObject> peer;  // Awake records whether the peer and its label are already there
     int updates = 0;
     std::string Name() const;
 
@@ -64,16 +64,16 @@ protected:
 };
 
 /// Three types that only differ in name, for the execution order table.
-#define SCENETEST_ORDERED(Type)                                                  \
-    class Type : public eng::Component {                                         \
-        ENG_COMPONENT(Type);                                                     \
-                                                                                 \
-    protected:                                                                   \
-        void Awake() override { Journal::Add(#Type ".Awake"); }                  \
-        void Start() override { Journal::Add(#Type ".Start"); }                  \
-        void FixedUpdate() override { Journal::Add(#Type ".FixedUpdate"); }      \
-        void Update() override { Journal::Add(#Type ".Update"); }                \
-        void LateUpdate() override { Journal::Add(#Type ".LateUpdate"); }        \
+#define SCENETEST_ORDERED(Type)                                             \
+    class Type : public eng::Component {                                    \
+        ENG_COMPONENT(Type);                                                \
+                                                                            \
+    protected:                                                              \
+        void Awake() override { Journal::Add(#Type ".Awake"); }             \
+        void Start() override { Journal::Add(#Type ".Start"); }             \
+        void FixedUpdate() override { Journal::Add(#Type ".FixedUpdate"); } \
+        void Update() override { Journal::Add(#Type ".Update"); }           \
+        void LateUpdate() override { Journal::Add(#Type ".LateUpdate"); }   \
     };
 SCENETEST_ORDERED(Alpha)
 SCENETEST_ORDERED(Beta)

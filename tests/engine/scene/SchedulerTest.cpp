@@ -1,10 +1,9 @@
 // Delayed calls and routines: found by method name, on game or real time, every wait kind, stop by
 // name, and their end when the host is deactivated or destroyed.
 
-#include "SceneTestSupport.h"
-
 #include <algorithm>
 
+#include "SceneTestSupport.h"
 #include "engine/scene/Scheduler.h"
 
 namespace scenetest {
@@ -197,7 +196,7 @@ TEST_F(SceneTimers, DeactivatingOrDestroyingTheHostEndsItsRoutines) {
     EXPECT_FALSE(a.IsRunning());
     host->SetActive(true);
     Journal::Lines().clear();
-    Frames(2, 0.005);  // no fixed step: only the routine would write
+    Frames(2, 0.005);                       // no fixed step: only the routine would write
     EXPECT_TRUE(Journal::Lines().empty());  // reactivation does not bring it back
 
     // A routine of another component, hosted here, goes with this host.
@@ -228,9 +227,7 @@ TEST_F(SceneTimers, AThrowingRoutineIsLoggedAndEndsASelfStopTakesEffectAtItsNext
 
 TEST_F(SceneTimers, StoppingARoutineStopsTheRoutineItAwaitsAsANestedStep) {
     struct Local {
-        static Routine Outer(Clock* c) {
-            co_await c->Loop("nested");
-        }
+        static Routine Outer(Clock* c) { co_await c->Loop("nested"); }
     };
     const auto outer = clock->StartCoroutine(Local::Outer(clock));
     EXPECT_EQ(eng::Scheduler::Get().RunningRoutineCount(), 2u);

@@ -1,9 +1,9 @@
 // Transform: world and local poses through the hierarchy, re-parenting with and without keeping the
 // world pose, euler conventions, point and direction conversions, child paths and cycle refusal.
 
-#include "SceneTestSupport.h"
-
 #include <glm/gtc/epsilon.hpp>
+
+#include "SceneTestSupport.h"
 
 namespace scenetest {
 namespace {

@@ -1,0 +1,189 @@
+// A mission scene coming to life and the mission start: health, crosshair spread, mode dispatch,
+// spawn placement, and the parts a scene may lack.
+
+#include "GameTestSupport.h"
+
+#include "core/GameManagerR.h"
+#include "core/GamePlayR.h"
+#include "core/GameR.h"
+#include "core/LoadGame.h"
+#include "core/ProfilePrefs.h"
+#include "engine/scene/Scene.h"
+#include "missions/LevelModeManager.h"
+#include "missions/ZombieQModeManager.h"
+#include "player/ArmR.h"
+#include "player/PlayerRManager.h"
+#include "screens/AdjustGui.h"
+#include "screens/PlayUI.h"
+#include "screens/ShowMessage.h"
+
+using gametest::GameTest;
+using gametest::Lines;
+
+namespace {
+
+glm::vec3 SpawnPoint(int map, int k) {
+    eng::GameObject* positions = eng::GameObject::FindWithTag("PlayerPosition");
+    eng::Transform* spawn =
+        positions->transform()->Find("Map" + std::to_string(map) + "/PlayerPos" + std::to_string(k));
+    return spawn ? spawn->position() : glm::vec3(-999.0f);
+}
+
+glm::vec3 PlayerPosition() { return eng::GameObject::FindWithTag("Player")->transform()->position(); }
+
+}  // namespace
+
+TEST_F(GameTest, ALevelMissionStartsWithFullHealthTheHudShownAndTheLevelModeRunning) {
+    BootMenu();
+    Lines log;
+    EnterMission(1);
+    EXPECT_EQ(GameR::gameState(), GameState::GAMEPLAY);
+    EXPECT_TRUE(log.Contains("LevelModeManager: CreateQGangsters"));
+    EXPECT_FLOAT_EQ(PlayerRManager::player->blood, 100.0f);
+    ASSERT_TRUE(PlayUI::playUIScript);
+    EXPECT_TRUE(PlayUI::playUIScript->shown);
+    EXPECT_FALSE(GameR::gameManager->bGameOver);
+    EXPECT_EQ(GameManagerR::rewardCoins, 0);
+    // Without owned gloves the spread is 20 design pixels.
+    ASSERT_TRUE(GamePlayR::arm);
+    EXPECT_FLOAT_EQ(GamePlayR::arm->lSize, 20.0f * AdjustGui::xScale);
+    EXPECT_GT(AdjustGui::xScale, 0.0f);
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(GameTest, OwnedArmourAddsItsPowerAndOwnedGlovesSetTheSpread) {
+    BootMenu();
+    PropR* armour = GameR::propManager->getCurSelectedArmor();
+    PropR* gloves = GameR::propManager->getCurSelectedGloves();
+    ASSERT_TRUE(armour && gloves);
+    armour->setPower(50);
+    armour->setCount(1, false);
+    gloves->setPower(12);
+    gloves->setCount(1, false);
+    EnterMission(1);
+    EXPECT_FLOAT_EQ(PlayerRManager::player->blood, 150.0f);
+    EXPECT_FLOAT_EQ(GamePlayR::arm->lSize, 12.0f * AdjustGui::xScale);
+}
+
+TEST_F(GameTest, AnArmourWithoutCountAddsNothing) {
+    BootMenu();
+    PropR* armour = GameR::propManager->getCurSelectedArmor();
+    armour->setPower(50);
+    armour->setCount(0, false);
+    EnterMission(2);
+    EXPECT_FLOAT_EQ(PlayerRManager::player->blood, 100.0f);
+}
+
+TEST_F(GameTest, AZombieMissionShowsItsKillGoalAndAWinFlagSurvivesTheNextStart) {
+    BootMenu();
+    GameR::modeManager->curMode = GameMode::ZombieMode;
+    ZombieQModeManager::curSelectLevel = 19;
+    GameR::gameManager->bGameOver = true;
+    GameR::gameManager->bWin = true;
+    Lines log;
+    EnterMission(3);
+    EXPECT_EQ(ShowMessage::lastShown, "Need Kill 22 Zombies.");
+    EXPECT_TRUE(log.Contains("ZombieQModeManager: CreateQZombies"));
+    EXPECT_FALSE(GameR::gameManager->bGameOver);
+    EXPECT_TRUE(GameR::gameManager->bWin);
+}
+
+TEST_F(GameTest, ThePlayerSpawnsAtTheLevelsPointOfTheMap) {
+    BootMenu();
+    LevelModeManager::curSelectLevel = 7;  // map 1 has 5 points: (7 - 1) mod 5 = 1
+    EnterMission(1);
+    const glm::vec3 expected = SpawnPoint(1, 1);
+    EXPECT_NEAR(PlayerPosition().x, expected.x, 1e-4);
+    EXPECT_NEAR(PlayerPosition().z, expected.z, 1e-4);
+}
+
+TEST_F(GameTest, MapsWithoutSpawnPointsLeaveThePlayerWhereTheSceneHasIt) {
+    BootMenu();
+    Lines log;
+    EnterMission(5);
+    EXPECT_TRUE(log.Contains("map 5 has no spawn points"));
+    EXPECT_FLOAT_EQ(PlayerPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(PlayerPosition().y, 1.0f);
+    EXPECT_EQ(GameR::gameState(), GameState::GAMEPLAY);
+}
+
+TEST_F(GameTest, MissingScenePartsAreLoggedAndSkipped) {
+    BootMenu();
+    const struct {
+        const char* scene;
+        const char* logged;
+    } cases[] = {
+        // No spawn tree, no "Games", no mode manager: the mission still runs.
+        {R"({"objects": [
+            {"name": "Root", "tag": "GamePlay", "components": [{"type": "GamePlayR"}],
+             "children": [{"name": "Player", "tag": "Player", "children": [
+               {"name": "Cam", "tag": "FPSCamera", "components": [{"type": "SmoothMouseLook"}]}]}]}]})",
+         "the mission scene has no object tagged \"Games\""},
+        {R"({"objects": [{"name": "Root", "tag": "GamePlay", "components": [{"type": "GamePlayR"}]}]})",
+         "the mission scene has no LevelModeManager"},
+        {R"({"objects": [{"name": "Root", "tag": "GamePlay", "components": [{"type": "GamePlayR"}]}]})",
+         "no mission HUD"},
+    };
+    for (const auto& c : cases) {
+        eng::Engine::Frame(1.0 / 60.0);
+        for (eng::GameObject* root : eng::SceneManager::RootObjects()) eng::Destroy(root);
+        Frames(1);
+        Lines log;
+        const eng::LoadResult result = eng::SceneLoader::LoadText(c.scene, "probe.json");
+        ASSERT_TRUE(result.ok);
+        Frames(2);
+        EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+    }
+}
+
+TEST_F(GameTest, SpawnPlacementWithMissingTaggedObjectsKeepsThePlayer) {
+    BootMenu();
+    GameR::mapManager->SetCurMapIndex(1);
+    const eng::LoadResult result = eng::SceneLoader::LoadText(
+        R"({"objects": [{"name": "P", "tag": "Player", "transform": {"position": [3, 0, 3]}}]})", "p.json");
+    ASSERT_TRUE(result.ok);
+    Lines log;
+    GameR::gameManager->SetPlayerPosition();
+    EXPECT_TRUE(log.Contains("missing \"PlayerPosition\""));
+    EXPECT_FLOAT_EQ(eng::GameObject::FindWithTag("Player")->transform()->position().x, 3.0f);
+}
+
+TEST_F(GameTest, BeginMissionRunsOnceAndAnExistingGameplayRootIsKept) {
+    BootMenu();
+    Lines log;
+    EnterMission(1);
+    // LoadGame found no root and made one; a second LoadGame start finds it and makes none.
+    eng::GameObject::Find("LoadGame")->GetComponent<LoadGame>()->EnsureGameplayRoot();
+    Frames(1);
+    EXPECT_EQ(eng::GameObject::FindGameObjectsWithTag("GamePlay").size(), 1u);
+    eng::GameObject* root = eng::GameObject::FindWithTag("GamePlay");
+    EXPECT_TRUE(log.Contains("CreateQGangsters"));
+    Lines after;
+    root->GetComponent<GamePlayR>()->BeginMission();
+    EXPECT_FALSE(after.Contains("CreateQGangsters"));
+}
+
+TEST_F(GameTest, MissionsPlayedAreStoredUpToSeven) {
+    BootMenu();
+    for (int i = 0; i < 9; ++i) GameR::gameManager->AddYDCount();
+    EXPECT_EQ(GameR::gameManager->ydcount, 9);
+    EXPECT_EQ(ProfilePrefs::GetInt("YDSTR"), 7);
+    Restart();
+    BootMenu();
+    EXPECT_EQ(GameR::gameManager->ydcount, 7);
+}
+
+TEST_F(GameTest, ClearAllAndClearEffectRemoveTaggedLeftovers) {
+    BootMenu();
+    const eng::LoadResult result = eng::SceneLoader::LoadText(R"({"objects": [
+        {"name": "a", "tag": "Gangsters"}, {"name": "b", "tag": "ZombieDeath"}, {"name": "c", "tag": "EF"},
+        {"name": "d", "tag": "Egg"}, {"name": "e", "tag": "Medical"}, {"name": "keep", "tag": "Untagged"}]})",
+                                                              "left.json");
+    ASSERT_TRUE(result.ok);
+    GameR::gameManager->ClearAll();
+    GameR::gameManager->ClearEffect();
+    Frames(1);
+    for (const char* tag : {"Gangsters", "ZombieDeath", "EF", "Egg", "Medical"})
+        EXPECT_EQ(eng::GameObject::FindWithTag(tag), nullptr) << tag;
+    EXPECT_NE(eng::GameObject::Find("keep"), nullptr);
+}
