@@ -67,6 +67,10 @@ TEST_F(SceneLoads, ActivationReplacesEverythingButKeptObjectsAndEndsTheirTimers)
     GameObject* kept = GameObject::Create("Kept");
     auto* keeper = kept->AddComponent<Registered>();
     eng::DontDestroyOnLoad(kept);
+    GameObject* keptChild = GameObject::Create("KeptChild");
+    keptChild->transform()->SetParent(kept->transform());
+    eng::DontDestroyOnLoad(keptChild);
+    EXPECT_TRUE(Logged("DontDestroyOnLoad: \"KeptChild\" is not a root object; it goes with its root"));
     GameObject* temporary = GameObject::Create("Temporary");
     auto* gone = temporary->AddComponent<Receiver>();
     gone->StartCoroutine("CountTo", 1000);
@@ -83,6 +87,7 @@ TEST_F(SceneLoads, ActivationReplacesEverythingButKeptObjectsAndEndsTheirTimers)
     EXPECT_FALSE(goneRef);
     EXPECT_EQ(eng::Scheduler::Get().RunningRoutineCount(), 1u);  // the kept one
     EXPECT_EQ(GameObject::Find("Kept"), kept);
+    EXPECT_EQ(GameObject::Find("Kept/KeptChild"), keptChild);
     Frames(3);
     EXPECT_EQ(keeper->ticks, 5);
     EXPECT_NEAR(eng::Time::timeSinceLevelLoad(), 0.06f, 1e-6f);

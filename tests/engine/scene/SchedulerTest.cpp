@@ -235,5 +235,25 @@ TEST_F(SceneTimers, StoppingARoutineStopsTheRoutineItAwaitsAsANestedStep) {
     EXPECT_EQ(eng::Scheduler::Get().RunningRoutineCount(), 0u);
 }
 
+Routine AwaitHandle(eng::RoutineHandle other, std::string tag) {
+    co_await other;
+    Journal::Add(At(tag));
+}
+
+TEST_F(SceneTimers, ARoutineAwaitingAnotherCarriesOnWhenThatOneEndsOrIsStopped) {
+    const auto worker = clock->StartCoroutine(clock->Child());
+    clock->StartCoroutine(AwaitHandle(worker, "after worker"));
+    Frames(1, 0.01);
+    EXPECT_EQ(Journal::IndexOf("after worker@1"), Journal::IndexOf("child end@1") + 1);
+
+    const auto spinner = clock->StartCoroutine(clock->Loop("spin"));
+    clock->StartCoroutine(AwaitHandle(spinner, "after spinner"));
+    Frames(1, 0.01);
+    clock->StopCoroutine(spinner);
+    EXPECT_FALSE(Journal::Has("after spinner@2"));
+    Frames(1, 0.01);  // a stopped routine lets its waiters go at the next routine pass
+    EXPECT_TRUE(Journal::Has("after spinner@3"));
+}
+
 }  // namespace
 }  // namespace scenetest
