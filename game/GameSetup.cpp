@@ -24,6 +24,7 @@
 #include "player/SmoothMouseLook.h"
 #include "screens/AdjustGui.h"
 #include "screens/MenuVesk.h"
+#include "screens/OverUI.h"
 #include "screens/PlayUI.h"
 #include "screens/StoreVesk.h"
 #include "sdk/Ads.h"
@@ -44,7 +45,7 @@ void RegisterMissions() {
     RegisterAll<LevelModeManager, BreakBombModeManager, HostageRescueModeManager, GangsterQModeManager,
                 EliteQModeManager, ZombieQModeManager>();
 }
-void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui>(); }
+void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI>(); }
 void RegisterAudioEffects() { RegisterAll<GameSoundResR, GameSoundResPlayR, EffectsManagerR>(); }
 void RegisterSdk() { RegisterAll<SDKMgr>(); }
 
@@ -62,7 +63,9 @@ void RegisterGame() {
     RegisterSdk();
     // The crosshair is ready before the mission start reads it, and the mission's weapon is
     // equipped before the weapon root picks it up.
-    eng::ExecutionOrder::SetTable({{"ArmR", -300}, {"GamePlayR", -200}, {"PlayerWeapons", -100}});
+    eng::ExecutionOrder::Set("ArmR", -300);
+    eng::ExecutionOrder::Set("GamePlayR", -200);
+    eng::ExecutionOrder::Set("PlayerWeapons", -100);
     eng::Engine::OnReset(ResetGameStatics);
 }
 
@@ -80,6 +83,7 @@ void ResetGameStatics() {
     EliteQModeManager::ResetStatics();
     ZombieQModeManager::ResetStatics();
     PlayUI::ResetStatics();
+    OverUI::ResetStatics();
     MenuVesk::ResetStatics();
     StoreVesk::ResetStatics();
     AdjustGui::ResetStatics();

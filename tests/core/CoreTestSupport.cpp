@@ -11,24 +11,6 @@
 
 namespace coretest {
 
-LogCapture::LogCapture() {
-    previous = eng::SetLogSink([this](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
-}
-
-LogCapture::~LogCapture() { eng::SetLogSink(std::move(previous)); }
-
-bool LogCapture::Contains(const std::string& text) const {
-    for (const auto& line : lines)
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
-
-std::string LogCapture::All() const {
-    std::string out;
-    for (const auto& line : lines) out += line + "\n";
-    return out;
-}
-
 TempDataDir::TempDataDir() {
     static std::atomic<int> counter{0};
     dir = std::filesystem::temp_directory_path() /

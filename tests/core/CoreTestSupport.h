@@ -8,27 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
+#include "tests/support/LogCapture.h"
 
 namespace coretest {
 
-/// Collects every log line written while it lives.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool Contains(const std::string& text) const;
-    /// Every captured line that contains `text`, joined by newlines (for failure messages).
-    std::string All() const;
-    const std::vector<std::string>& Lines() const { return lines; }
-
-private:
-    std::vector<std::string> lines;
-    eng::LogSink previous;
-};
+using LogCapture = testsupport::LogCapture;
 
 /// A data folder of its own for one test; the engine reads resources from it while it lives.
 class TempDataDir {

@@ -9,21 +9,6 @@
 
 namespace gametest {
 
-Lines::Lines() {
-    previous = eng::SetLogSink([this](eng::LogLevel level, std::string_view line) {
-        lines.emplace_back(line);
-        if (level == eng::LogLevel::Error) ++errors;
-    });
-}
-
-Lines::~Lines() { eng::SetLogSink(std::move(previous)); }
-
-bool Lines::Contains(const std::string& text) const {
-    for (const auto& l : lines)
-        if (l.find(text) != std::string::npos) return true;
-    return false;
-}
-
 void GameTest::SetUp() {
     eng::SetLogToStderr(false);
     RegisterGame();

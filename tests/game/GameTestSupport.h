@@ -7,25 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
+#include "tests/support/LogCapture.h"
 
 namespace gametest {
 
-/// Collects every log line written while it lives.
-class Lines {
-public:
-    Lines();
-    ~Lines();
-    Lines(const Lines&) = delete;
-    Lines& operator=(const Lines&) = delete;
-    bool Contains(const std::string& text) const;
-    int Errors() const { return errors; }
-
-private:
-    std::vector<std::string> lines;
-    int errors = 0;
-    eng::LogSink previous;
-};
+using Lines = testsupport::LogCapture;
 
 class GameTest : public ::testing::Test {
 protected:

@@ -1,0 +1,22 @@
+#include "screens/OverUI.h"
+
+#include <string>
+
+#include "core/GameR.h"
+#include "engine/log/Log.h"
+#include "screens/PlayUI.h"
+
+ENG_DESCRIBE(OverUI) {}
+
+void OverUI::ShowGameOver(int reason) {
+    lastReason = reason;
+    const bool win = GameR::gameManager && GameR::gameManager->bWin;
+    eng::Log(std::string("OverUI: ") + (win ? "YOU WIN!" : reason == 1 ? "TIME UP" : "YOU FAIL"));
+    GameR::SetGameState(GameState::QGAMEOVER);
+    if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->ShowPlay(false);
+}
+
+void OverUI::ResetStatics() {
+    overUIScript.Reset();
+    lastReason = -1;
+}
