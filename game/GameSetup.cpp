@@ -12,7 +12,16 @@
 #include "core/LoadGame.h"
 #include "core/LoadLevelUnDestroy.h"
 #include "core/Loading.h"
+#include "engine/anim/RegisterAnimComponents.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/input/Input.h"
+#include "engine/physics/components/Physics.h"
+#include "engine/physics/components/RegisterPhysicsComponents.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/RegisterRender.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RegisterUi.h"
 #include "missions/BreakBombModeManager.h"
 #include "missions/EliteQModeManager.h"
 #include "missions/GangsterQModeManager.h"
@@ -55,6 +64,11 @@ void RegisterGame() {
     static bool done = false;
     if (done) return;
     done = true;
+    eng::RegisterPhysicsComponents();
+    eng::RegisterAnimComponents();
+    eng::RegisterAudioComponents();
+    eng::RegisterRenderComponents();
+    eng::RegisterUiComponents();
     RegisterCore();
     RegisterPlayer();
     RegisterMissions();
@@ -91,4 +105,13 @@ void ResetGameStatics() {
     GameSoundResPlayR::gameSoundResPlayR.Reset();
     SDKMgr::ResetStatics();
     Ads::ResetStatics();
+}
+
+bool InstallPlatform(const std::string& rendererName) {
+    eng::Input::Install();
+    if (!eng::Physics::Install("bullet")) return false;
+    auto renderer = eng::CreateRenderer(rendererName);
+    if (!renderer) return false;
+    eng::RenderSystem::Install(std::move(renderer));
+    return true;
 }

@@ -7,6 +7,7 @@
 
 #include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
@@ -49,7 +50,8 @@ RunSummary Fail(int code, std::string message) {
 }  // namespace
 
 std::string RunnerUsage() {
-    return "usage: game --headless [--scene NAME] [--frames N | --seconds S] [--data DIR] [--store FILE]";
+    return "usage: game --headless [--scene NAME] [--frames N | --seconds S] [--data DIR] [--store FILE] "
+           "[--script FILE]";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
@@ -62,7 +64,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             o.headless = true;
             continue;
         }
-        if (a != "--scene" && a != "--frames" && a != "--seconds" && a != "--data" && a != "--store") {
+        if (a != "--scene" && a != "--frames" && a != "--seconds" && a != "--data" && a != "--store" &&
+            a != "--script") {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
@@ -77,6 +80,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             o.dataDir = v;
         } else if (a == "--store") {
             o.storeFile = v;
+        } else if (a == "--script") {
+            o.scriptFile = v;
         } else if (framesGiven) {
             error = "give either --frames or --seconds, once";
             return std::nullopt;
@@ -112,6 +117,10 @@ HeadlessRunner::HeadlessRunner(RunnerOptions o) : options(std::move(o)) {}
 bool HeadlessRunner::Boot(RunSummary& summary) {
     eng::Engine::Reset();
     RegisterGame();
+    if (!InstallPlatform("null")) {
+        summary = Fail(kRunBadContent, "cannot set up the engine's input, physics and renderer");
+        return false;
+    }
     if (!options.dataDir.empty()) eng::SetDataDir(options.dataDir);
     std::error_code ec;
     if (!std::filesystem::is_directory(eng::DataDir(), ec)) {
@@ -125,6 +134,10 @@ bool HeadlessRunner::Boot(RunSummary& summary) {
     }
     if (!eng::SceneManager::LoadBuildList()) {
         summary = Fail(kRunBadContent, "cannot read the build list \"build.json\" in " + eng::DataDir());
+        return false;
+    }
+    if (!options.scriptFile.empty() && !eng::Input::RunScriptFile(options.scriptFile)) {
+        summary = Fail(kRunBadArguments, "input script \"" + options.scriptFile + "\" has errors (see the log)");
         return false;
     }
     if (!eng::SceneManager::LoadScene(kMenuScene)) {

@@ -12,6 +12,7 @@ struct RunnerOptions {
     int frames = 120;
     std::string dataDir;          // empty: the built-in data folder
     std::string storeFile;        // empty: the user's data folder
+    std::string scriptFile;       // input script (engine/input/InputScript.h); empty: no input
     bool memoryStore = false;     // tests and benchmarks: no file at all
 };
 
