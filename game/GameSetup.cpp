@@ -27,6 +27,7 @@
 #include "missions/GangsterQModeManager.h"
 #include "missions/HostageRescueModeManager.h"
 #include "missions/LevelModeManager.h"
+#include "missions/TestTarget.h"
 #include "missions/ZombieQModeManager.h"
 #include "player/ArmR.h"
 #include "player/MoveR.h"
@@ -52,7 +53,7 @@ void RegisterCore() {
 void RegisterPlayer() { RegisterAll<ArmR, MoveR, SmoothMouseLook>(); }
 void RegisterMissions() {
     RegisterAll<LevelModeManager, BreakBombModeManager, HostageRescueModeManager, GangsterQModeManager,
-                EliteQModeManager, ZombieQModeManager>();
+                EliteQModeManager, ZombieQModeManager, TestTarget>();
 }
 void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI>(); }
 void RegisterAudioEffects() { RegisterAll<GameSoundResR, GameSoundResPlayR, EffectsManagerR>(); }

@@ -1,0 +1,11 @@
+#pragma once
+// The widget toolkit's one registration entry: its component types, for the content loader, and
+// the touch dispatch of the UI phase.
+
+namespace eng {
+
+/// Registers UIRect, UIRoot, UISprite, UILabel, UIButton and UISlider and installs UIEventSystem.
+/// Safe to call more than once.
+void RegisterUiComponents();
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+// UIButton: makes its object's UIRect touchable. Presses, releases, clicks and drags go to the
+// IPressListener components of the object, a click also to its content binding and the click callback.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+class UIRect;
+
+/// The hit area is the UIRect (or UISprite, UILabel) on the same object; a button without one can be
+/// pressed only by name (UIEventSystem::PressButtonByName). The button's command is its object's
+/// name. Handlers are IPressListener components or components describing "OnPress" / "OnClick" /
+/// "OnDrag" (IPressListener.h). The click binding is optional: on each click the message
+/// `clickMethod` (no argument) goes to `clickTarget`'s components, a missing receiver logged.
+class UIButton : public Component {
+    ENG_COMPONENT(UIButton);
+
+    Ref<GameObject> clickTarget;
+    std::string clickMethod;
+
+    /// Held by at least one finger (or inside a scripted press).
+    bool isPressed() const { return pressCount > 0; }
+    /// The UIRect on the same object, or null.
+    UIRect* rect() const;
+    /// Active in the hierarchy and enabled.
+    bool isInteractive() const;
+    /// Every live button that has woken, in wake order; valid this frame.
+    static std::vector<UIButton*> AllButtons();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    friend class UIEventSystem;
+    int pressCount = 0;  // fingers (and scripted presses) holding it now
+};
+
+}  // namespace eng
