@@ -1,10 +1,24 @@
 #pragma once
-// The mission scene's effect spawner (wall hits, blood, zombie explosions). The spawning
-// itself comes with the effects subsystem; the mission start only needs it present.
+// The mission scene's effect spawner: a wall hit or a blood spray at a world point, from the
+// resource holder's templates, each kind at most once per 0.2 s so bursts do not flood the scene.
+
+#include <glm/vec3.hpp>
 
 #include "engine/scene/Scene.h"
 
 class EffectsManagerR : public eng::Component {
     ENG_COMPONENT(EffectsManagerR);
 
+    /// The wall-hit effect at `point`, turned to the main camera; nothing within 0.2 s of the last.
+    void PlayHitWallEffect(const glm::vec3& point);
+    /// Green blood in the zombie mode, red otherwise; its own 0.2 s clock.
+    void PlayBloodOutEffect(const glm::vec3& point);
+
+    static constexpr float kMinGapSeconds = 0.2f;
+
+    float preHitWallEffect = 0.0f;   // game time of the last wall-hit effect
+    float prebloodOutEffect = 0.0f;  // game time of the last blood effect
+
+private:
+    static void SpawnAt(const eng::TemplateRef& effect, const glm::vec3& point);
 };

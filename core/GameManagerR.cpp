@@ -80,7 +80,7 @@ void GameManagerR::StartGame() {
         GameR::weaponManager->SwitchWeapon(secondary ? player.getCurSelectedSubGun() : player.getCurSelectedGun());
     }
     player.blood = StartHealth();
-    if (ArmR* arm = GamePlayR::arm.Get()) arm->lSize = StartSpread();
+    ArmR::lSize = StartSpread();
     if (GameR::modeManager && GameR::modeManager->curMode == GameMode::ZombieMode)
         ShowMessage::showMsg(ReplaceDollar(GameStringR::needKill,
                                            NumericalZombieModeManager::getEnemyCountUnBoss(ZombieQModeManager::curSelectLevel)));

@@ -29,9 +29,8 @@
 #include "missions/LevelModeManager.h"
 #include "missions/TestTarget.h"
 #include "missions/ZombieQModeManager.h"
-#include "player/ArmR.h"
-#include "player/MoveR.h"
-#include "player/SmoothMouseLook.h"
+#include "player/RegisterPlayerBody.h"
+#include "player/RegisterWeapons.h"
 #include "screens/AdjustGui.h"
 #include "screens/MenuVesk.h"
 #include "screens/OverUI.h"
@@ -50,7 +49,10 @@ void RegisterAll() {
 void RegisterCore() {
     RegisterAll<GameR, GamePlayR, GameResR, LoadGame, Loading, LoadLevelUnDestroy, FM, test>();
 }
-void RegisterPlayer() { RegisterAll<ArmR, MoveR, SmoothMouseLook>(); }
+void RegisterPlayer() {
+    RegisterPlayerBodyComponents();
+    RegisterWeaponComponents();
+}
 void RegisterMissions() {
     RegisterAll<LevelModeManager, BreakBombModeManager, HostageRescueModeManager, GangsterQModeManager,
                 EliteQModeManager, ZombieQModeManager, TestTarget>();

@@ -1,10 +1,42 @@
 #pragma once
-// The move zone on the left of the screen. Touch handling comes with the player controls;
-// the mission bootstrap only collects it.
+// The move zone at the bottom left of the mission screen: a touch that begins there places the
+// floating move stick under the finger. It answers direction queries and refreshes the crosshair.
+
+#include <glm/vec2.hpp>
 
 #include "engine/scene/Scene.h"
+
+class ArmR;
+class Joystick;
+class PlayerR;
 
 class MoveR : public eng::Component {
     ENG_COMPONENT(MoveR);
 
+    // Directions of the move stick (the larger axis wins; 0.01 dead zone).
+    bool bForward() const;
+    bool bBack() const;
+    bool bLeft() const;
+    bool bRight() const;
+    /// Whether a screen point (pixels, y up) lies in the move zone.
+    bool InMoveZone(float x, float y) const;
+
+    eng::Ref<Joystick> leftJoystick;
+    eng::Ref<eng::GameObject> joyStickBg;  // the stick's background widget
+    eng::Ref<eng::GameObject> joyStick;    // the stick's knob widget
+    float xLeftJoyStick = 280.0f;  // right edge of the move zone, pixels (design 280, scaled at start)
+    float yBtn = 300.0f;           // top edge of the move zone, pixels (design 300, scaled at start)
+    eng::Ref<ArmR> arm;
+    PlayerR* player = nullptr;  // the profile; lives for the whole process
+
+    static constexpr float kDeadZone = 0.01f;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    glm::vec2 StickPosition() const;
+    void FindStickWidgets();
+    void PlaceStickForNewTouches();
 };

@@ -1,8 +1,27 @@
 #!/usr/bin/env python3
-"""Writes the menu scene, the six mission scenes and the gameplay root template under data/.
+"""Writes the menu scene, the six mission scenes, their grey-box materials and the gameplay root
+template under data/.
 
-The output is committed; tests/content checks it is in sync: tools/gen_content.py --check DIR.
-Usage: tools/gen_content.py [--out DATA_DIR]
+The output is committed; the CTest test content_in_sync runs tools/gen_content.py --check --out DATA_DIR.
+Usage: tools/gen_content.py [--out DATA_DIR] [--check]
+
+The mission maps are grey boxes at real scale: metres, +X east, +Y up, +Z north. The player is 2 m
+tall with his origin at his middle, so player spawns sit 1 m above the floor; the enemies' free, hide
+and bomb points sit on the floor.
+
+Surfaces: every solid piece is one object with a MeshRenderer (primitive and size) and a static
+collider (no Rigidbody anywhere in a map). Its tag picks the footstep and landing sounds ("Dirt",
+"Wood", "Metal"; concrete, brick and sand walk as "Dirt") and its layer the impact effect and sound
+of a shot (27 brick, 28 metal, 29 wood, 30 concrete, 31 sand). The water of map4 is a trigger volume
+tagged "Water" whose top face is the surface.
+
+Navigation: every floor an enemy walks is the top face of a static, non-trigger BoxCollider on one of
+the layers 27 to 31. Ramps are rotated boxes of at most 20 degrees, and floors meant to be walked
+from one to the other meet at steps of at most 0.2 m (kerbs, thresholds). A baker that rasterises every static box collider on layers 27-31 (triggers left
+out) therefore gets the floors and the obstacles at once; the capsule colliders (barrels, bollards,
+tanks, posts) stand on those floors and are obstacles only, and the water volume is no floor. Every
+player spawn and every free, hide and bomb point of a map lies on one connected walkable floor
+(tests/content checks it on the real physics world).
 """
 import argparse
 import json
@@ -12,9 +31,54 @@ import sys
 
 # Player spawn points per map number (the maps registry's table: maps 5 and 6 have none).
 SPAWN_COUNTS = {1: 5, 2: 6, 3: 5, 4: 5, 5: 0, 6: 0}
-FREE_POINTS = 8
-HIDE_POINTS = 4
-BOMB_POINTS = 3
+
+# Spawns stand the player's middle this far above the floor.
+PLAYER_HALF_HEIGHT = 1.0
+# How far a ramp runs on past the floor edges it joins (m).
+RAMP_OVERLAP = 0.25
+
+# Surface kinds: footstep tag, impact layer, colour (r, g, b, a). Each becomes one shared material.
+SURFACES = {
+    "concrete": ("Dirt", 30, (0.62, 0.62, 0.60, 1)),
+    "concrete_dark": ("Dirt", 30, (0.42, 0.43, 0.44, 1)),
+    "asphalt": ("Dirt", 30, (0.22, 0.23, 0.25, 1)),
+    "brick": ("Dirt", 27, (0.58, 0.32, 0.25, 1)),
+    "brick_pale": ("Dirt", 27, (0.72, 0.60, 0.48, 1)),
+    "metal": ("Metal", 28, (0.50, 0.54, 0.58, 1)),
+    "metal_red": ("Metal", 28, (0.62, 0.20, 0.16, 1)),
+    "metal_blue": ("Metal", 28, (0.18, 0.32, 0.58, 1)),
+    "metal_green": ("Metal", 28, (0.22, 0.45, 0.26, 1)),
+    "metal_yellow": ("Metal", 28, (0.80, 0.64, 0.16, 1)),
+    "metal_olive": ("Metal", 28, (0.36, 0.38, 0.22, 1)),
+    "wood": ("Wood", 29, (0.56, 0.40, 0.24, 1)),
+    "wood_dark": ("Wood", 29, (0.36, 0.25, 0.16, 1)),
+    "sand": ("Dirt", 31, (0.80, 0.71, 0.50, 1)),
+    "dirt": ("Dirt", 31, (0.46, 0.38, 0.28, 1)),
+    "canvas": ("Dirt", 31, (0.55, 0.52, 0.38, 1)),
+}
+WATER_COLOUR = (0.16, 0.34, 0.42, 0.8)
+
+
+def material_path(kind):
+    return f"materials/greybox_{kind}.json"
+
+
+def material_doc(kind, colour):
+    title = "".join(part.capitalize() for part in kind.split("_"))
+    return {"name": f"Greybox{title}", "shader": "Standard", "colors": {"_Color": list(colour)}}
+
+
+# ---- Scene objects --------------------------------------------------------------------------------
+
+
+def num(v):
+    """Rounded to millimetres, whole numbers without a fraction, so the files diff cleanly."""
+    r = round(float(v), 3)
+    return int(r) if r == int(r) else r
+
+
+def vec(values):
+    return [num(v) for v in values]
 
 
 def obj(name, tag=None, layer=None, active=None, position=None, rotation=None, components=None, children=None):
@@ -46,15 +110,557 @@ def comp(type_name, **fields):
     return c
 
 
-def ring(prefix, count, radius, height=0.0, start=0):
-    """Points on a circle, facing its centre, so spawns and hiding places spread over the map."""
-    points = []
-    for i in range(count):
-        a = 2 * math.pi * i / max(count, 1)
-        x, z = round(radius * math.cos(a), 2), round(radius * math.sin(a), 2)
-        yaw = round((math.degrees(math.atan2(-x, -z))) % 360, 1)
-        points.append(obj(f"{prefix}{i + start}", position=[x, height, z], rotation=[0, yaw, 0]))
-    return points
+def yaw_towards(x, z, tx, tz):
+    """Yaw (degrees) that turns the forward axis +Z from (x, z) towards (tx, tz)."""
+    return num(math.degrees(math.atan2(tx - x, tz - z)) % 360)
+
+
+class MapBuilder:
+    """Collects one map's pieces by group and its point sets, then writes the scene objects."""
+
+    def __init__(self, number, sun_rotation, sun_colour, sun_intensity=1.0):
+        self.number = number
+        self.sun = (sun_rotation, sun_colour, sun_intensity)
+        self.groups = {"Ground": []}
+        self.used = {}
+        self.spawns = []  # (x, floor y, z, look x, look z)
+        self.points = {"FreePoint": [], "HidePoint": [], "BombBreak": []}
+        self.water = None
+
+    # ---- Pieces ---------------------------------------------------------------------------------
+    def unique(self, name):
+        count = self.used.get(name, 0) + 1
+        self.used[name] = count
+        return name if count == 1 else f"{name}{count}"
+
+    def solid(self, group, name, mesh, center, size, surface, rotation=None, collider=None):
+        tag, layer, _ = SURFACES[surface]
+        components = [comp("MeshRenderer", mesh=mesh, meshSize=vec(size), materials=[material_path(surface)])]
+        components.append(collider or comp("BoxCollider", size=vec(size)))
+        o = obj(self.unique(name), tag=tag, layer=layer, position=vec(center),
+                rotation=vec(rotation) if rotation else None, components=components)
+        self.groups.setdefault(group, []).append(o)
+
+    def box(self, group, name, x0, y0, z0, x1, y1, z1, surface):
+        """An axis-aligned box between two corners."""
+        lo = (min(x0, x1), min(y0, y1), min(z0, z1))
+        hi = (max(x0, x1), max(y0, y1), max(z0, z1))
+        center = [(a + b) / 2 for a, b in zip(lo, hi)]
+        size = [b - a for a, b in zip(lo, hi)]
+        self.solid(group, name, "box", center, size, surface)
+
+    def floor(self, name, x0, z0, x1, z1, top, surface, depth=1.0):
+        self.box("Ground", name, x0, top - depth, z0, x1, top, z1, surface)
+
+    def block(self, group, name, cx, cz, sx, sz, height, surface, base=0.0, yaw=0.0):
+        """A box standing on `base`, centred at (cx, cz), turned by `yaw` degrees."""
+        self.solid(group, name, "box", [cx, base + height / 2, cz], [sx, height, sz], surface,
+                   rotation=[0, yaw, 0] if yaw else None)
+
+    def cylinder(self, group, name, cx, cz, diameter, height, surface, base=0.0):
+        """An upright cylinder drawn as such, colliding as a capsule (height at least the diameter)."""
+        assert height >= diameter, name
+        collider = comp("CapsuleCollider", radius=num(diameter / 2), height=num(height))
+        self.solid(group, name, "cylinder", [cx, base + height / 2, cz], [diameter, height, diameter], surface,
+                   collider=collider)
+
+    def ramp(self, group, name, a, b, width, surface, thickness=0.3, rails=0.0):
+        """A sloped box whose top face runs from the floor edge a to the floor edge b (x, y, z), with
+        optional side rails. It reaches 0.25 m past both ends, so it overlaps the floors it joins and
+        leaves no seam: under the lower floor, and a lip of a few centimetres on the upper one."""
+        dx, dy, dz = b[0] - a[0], b[1] - a[1], b[2] - a[2]
+        run = math.hypot(dx, dz)
+        slope = math.atan2(dy, run)
+        assert math.degrees(abs(slope)) <= 20.0, f"{name}: ramp steeper than 20 degrees"
+        yaw = math.atan2(dx, dz)
+        length = math.hypot(run, dy) + 2 * RAMP_OVERLAP
+        # The top face's normal, turned with the box: up tilted back against the climb.
+        normal = (-math.sin(slope) * math.sin(yaw), math.cos(slope), -math.sin(slope) * math.cos(yaw))
+        mid = [(a[i] + b[i]) / 2 for i in range(3)]
+        center = [mid[i] - normal[i] * thickness / 2 for i in range(3)]
+        rotation = [-math.degrees(slope), math.degrees(yaw), 0]
+        self.solid(group, name, "box", center, [width, thickness, length], surface, rotation=rotation)
+        if rails <= 0:
+            return
+        side = (math.cos(yaw), 0.0, -math.sin(yaw))
+        for s in (-1, 1):
+            offset = s * (width / 2 - 0.05)
+            rc = [mid[i] + side[i] * offset + normal[i] * rails / 2 for i in range(3)]
+            self.solid(group, name + "Rail", "box", rc, [0.1, rails, length], surface, rotation=rotation)
+
+    def walls(self, group, name, x0, z0, x1, z1, height, thickness, surface, gaps=(), base=0.0):
+        """The four walls of a rectangle (outer corners given), with gaps (side, from, to) left open.
+
+        side is "s", "n" (gap along x) or "w", "e" (gap along z)."""
+        t = thickness
+        runs = {
+            "s": (x0, x1, z0, z0 + t, "x"),
+            "n": (x0, x1, z1 - t, z1, "x"),
+            "w": (x0, x0 + t, z0 + t, z1 - t, "z"),
+            "e": (x1 - t, x1, z0 + t, z1 - t, "z"),
+        }
+        for side, (ax0, ax1, az0, az1, axis) in runs.items():
+            cuts = sorted((g[1], g[2]) for g in gaps if g[0] == side)
+            start = ax0 if axis == "x" else az0
+            end = ax1 if axis == "x" else az1
+            for c0, c1 in cuts + [(end, end)]:
+                if c0 > start + 0.01:
+                    if axis == "x":
+                        self.box(group, name, start, base, az0, c0, base + height, az1, surface)
+                    else:
+                        self.box(group, name, ax0, base, start, ax1, base + height, c0, surface)
+                start = max(start, c1)
+
+    def container(self, cx, cz, along_x, surface, base=0.0, group="Cover"):
+        """A 20-foot shipping container."""
+        sx, sz = (6.06, 2.44) if along_x else (2.44, 6.06)
+        self.block(group, "Container", cx, cz, sx, sz, 2.59, surface, base)
+
+    def crates(self, cx, cz, layout, size=1.2, surface="wood", base=0.0, group="Cover"):
+        """Crates on a grid: layout rows (south to north) of stack heights (west to east)."""
+        for row, line in enumerate(layout):
+            for col, height in enumerate(line):
+                for level in range(height):
+                    x = cx + (col - (len(line) - 1) / 2) * (size + 0.05)
+                    z = cz + (row - (len(layout) - 1) / 2) * (size + 0.05)
+                    self.block(group, "Crate", x, z, size, size, size, surface, base=base + level * size)
+
+    def car(self, cx, cz, yaw, surface):
+        """A parked car: body and cabin, along its yaw."""
+        self.block("Cover", "CarBody", cx, cz, 1.8, 4.3, 0.95, surface, yaw=yaw)
+        self.block("Cover", "CarCabin", cx, cz, 1.6, 2.2, 0.55, surface, base=0.95, yaw=yaw)
+
+    def truck(self, cx, cz, yaw, surface):
+        c, s = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
+        self.block("Cover", "TruckCab", cx + 2.6 * s, cz + 2.6 * c, 2.4, 2.0, 2.6, surface, yaw=yaw)
+        self.block("Cover", "TruckBed", cx - 1.1 * s, cz - 1.1 * c, 2.5, 5.2, 2.8, "canvas", yaw=yaw)
+
+    def barrels(self, cx, cz, count, surface="metal_blue"):
+        for i in range(count):
+            a = 2 * math.pi * i / count
+            self.cylinder("Props", "Barrel", cx + 0.5 * math.cos(a), cz + 0.5 * math.sin(a), 0.6, 0.9, surface)
+
+    def water_volume(self, x0, z0, x1, z1, bottom, surface_y):
+        size = [x1 - x0, surface_y - bottom, z1 - z0]
+        center = [(x0 + x1) / 2, (bottom + surface_y) / 2, (z0 + z1) / 2]
+        plane = obj("WaterPlane", position=[0, num(size[1] / 2), 0], components=[
+            comp("MeshRenderer", mesh="plane", meshSize=vec([size[0], 0, size[2]]),
+                 materials=[material_path("water")]),
+        ])
+        self.water = obj("Water", tag="Water", position=vec(center), components=[
+            comp("BoxCollider", isTrigger=True, size=vec(size)),
+        ], children=[plane])
+
+    # ---- Points ---------------------------------------------------------------------------------
+    def spawn(self, x, floor_y, z, look):
+        self.spawns.append((x, floor_y, z, look[0], look[1]))
+
+    def point(self, kind, x, floor_y, z):
+        self.points[kind].append((x, floor_y, z))
+
+    def free(self, x, y, z):
+        self.point("FreePoint", x, y, z)
+
+    def hide(self, x, y, z):
+        self.point("HidePoint", x, y, z)
+
+    def bomb(self, x, y, z):
+        self.point("BombBreak", x, y, z)
+
+    def point_set(self, kind):
+        """The set's node is its first point (the node counts as a point); the others are its children."""
+        points = self.points[kind]
+        head = points[0]
+        children = [obj(f"Point{i}", position=vec([p[0] - head[0], p[1] - head[1], p[2] - head[2]]))
+                    for i, p in enumerate(points[1:])]
+        return obj(kind, position=vec(head), children=children)
+
+    def spawn_tree(self):
+        if SPAWN_COUNTS[self.number] == 0:
+            return []
+        assert len(self.spawns) == SPAWN_COUNTS[self.number], f"map{self.number}: spawn count"
+        spawns = [obj(f"PlayerPos{k}", position=vec([x, y + PLAYER_HALF_HEIGHT, z]),
+                      rotation=[0, yaw_towards(x, z, lx, lz), 0])
+                  for k, (x, y, z, lx, lz) in enumerate(self.spawns)]
+        return [obj(f"Map{self.number}", children=spawns)]
+
+    def scene_objects(self):
+        gangster_points = obj(f"Map{self.number}", children=[self.point_set(k) for k in self.points])
+        rotation, colour, intensity = self.sun
+        objects = [
+            obj("PlayerPosition", tag="PlayerPosition", children=self.spawn_tree()),
+            obj("GenerateGangstersPoints", tag="GenerateGangstersPoints", children=[gangster_points]),
+            obj("Sun", rotation=vec(rotation), components=[
+                comp("Light", type=0, color=vec(colour), intensity=num(intensity))]),
+            # "Ground" keeps the name, tag and layer the mission scenes always had; it holds the floors.
+            obj("Ground", tag="Dirt", layer=31, children=self.groups["Ground"]),
+        ]
+        objects += [obj(name, children=items) for name, items in self.groups.items() if name != "Ground"]
+        if self.water:
+            objects.append(self.water)
+        return objects
+
+
+# ---- map1: warehouse yard ---------------------------------------------------------------------------
+
+
+def map1():
+    m = MapBuilder(1, [48, 35, 0], [1.0, 0.96, 0.88, 1])
+    # Yard 70 x 60 m inside a brick wall, the gate in the south wall shut.
+    m.floor("Yard", -35, -30, 35, 30, 0, "concrete")
+    m.walls("Structures", "YardWall", -35, -30, 35, 30, 3.5, 0.4, "brick", gaps=[("s", -4, 4)])
+    m.box("Structures", "Gate", -4, 0, -30, 4, 3.2, -29.7, "metal_green")
+    # Warehouse 24 x 22 m, 7 m high: a truck door south, a man door west, racks and crates inside.
+    m.walls("Structures", "WarehouseWall", 8, 4, 32, 26, 7, 0.3, "metal",
+            gaps=[("s", 14, 22), ("w", 12, 14.5)])
+    m.box("Structures", "WarehouseLintel", 14, 5, 4, 22, 7, 4.3, "metal")
+    m.box("Structures", "WarehouseLintel", 8, 2.4, 12, 8.3, 7, 14.5, "metal")
+    m.box("Structures", "WarehouseRoof", 7.8, 7, 3.8, 32.2, 7.3, 26.2, "metal")
+    for z in (12, 19):
+        m.block("Cover", "Rack", 26, z, 6, 1.1, 3, "metal_yellow")
+    m.crates(13, 21, [[2, 1], [1, 0]])
+    m.crates(19, 11, [[1, 1, 2]])
+    m.block("Cover", "Forklift", 22, 16, 1.2, 2.4, 2.1, "metal_yellow")
+    # Loading dock along the warehouse's south face, east of the door, with a ramp from the yard.
+    m.box("Ground", "LoadingDock", 23, 0, 0, 32, 1.2, 4, "concrete_dark")
+    m.ramp("Ground", "DockRamp", (27.5, 0, -6.5), (27.5, 1.2, 0), 3, "concrete_dark")
+    # Container rows in the west half; two stacks of two.
+    m.container(-26, -18, True, "metal_red")
+    m.container(-26, -18, True, "metal_blue", base=2.59)
+    m.container(-26, -11, True, "metal_green")
+    m.container(-13, -21, False, "metal_blue")
+    m.container(-13, 9, True, "metal_red")
+    m.container(-24, 13, False, "metal_yellow")
+    m.container(-24, 21, False, "metal_green")
+    m.container(-24, 21, False, "metal_red", base=2.59)
+    m.container(-4, -23, True, "metal_yellow")
+    m.container(1, 17, False, "metal_blue")
+    m.container(14, -16, True, "metal_green")
+    # Crates, barrels and the gatehouse.
+    m.crates(-4, -7, [[1, 2], [1, 1]])
+    m.crates(5, 5, [[2, 1, 1]])
+    m.crates(-18, 0, [[1], [2]])
+    m.crates(24, -20, [[1, 1], [2, 0]])
+    m.barrels(-9, -1, 4)
+    m.barrels(4, -14, 3, "metal_red")
+    m.block("Structures", "Gatehouse", -29, 24, 4, 4, 3, "brick_pale")
+    m.container(7, -8, False, "metal_red")
+    m.block("Cover", "Trailer", 10, -20, 12, 2.5, 3.0, "metal")
+    m.cylinder("Props", "FuelTank", 31, -27, 3.0, 4.0, "metal_yellow")
+    # Player spawns along the south and west of the yard, facing the containers.
+    for x, z in ((-30, -25), (-8, -26), (10, -25), (30, -24), (-30, 3)):
+        m.spawn(x, 0, z, (0, 0))
+    for x, y, z in ((-20, 0, -25), (-31, 0, -14), (-19, 0, 5), (-8, 0, 14), (6, 0, 24), (-30, 0, 15),
+                    (2, 0, -3), (-18, 0, -15), (12, 0, -5), (20, 0, 19), (28, 1.2, 2), (30, 0, -12),
+                    (16, 0, 9)):
+        m.free(x, y, z)
+    for x, y, z in ((-26, 0, -14.6), (-10.9, 0, -21), (-20.5, 0, 0), (-6, 0, -7), (13, 0, 23.4),
+                    (26, 0, 15.5), (6, 0, 3.2), (-26, 0, 13)):
+        m.hide(x, y, z)
+    for x, y, z in ((18, 0, 19), (-22, 0, 17), (14, 0, -13.5), (-10, 0, -18)):
+        m.bomb(x, y, z)
+    return m
+
+
+# ---- map2: streets ----------------------------------------------------------------------------------
+
+
+def map2():
+    m = MapBuilder(2, [40, -60, 0], [1.0, 0.93, 0.82, 1], 0.95)
+    # A crossroads: an east-west road z in [-5, 5], a north-south road x in [-5, 5], 15 cm kerbs.
+    m.floor("Street", -45, -35, 45, 35, 0, "asphalt")
+    kerb = 0.15
+    for name, x0, z0, x1, z1 in (("PavementNE", 5, 5, 45, 35), ("PavementNW", -45, 5, -5, 35),
+                                 ("PavementSE", 5, -35, 45, -5), ("PavementSW", -45, -35, -5, -5)):
+        m.floor(name, x0, z0, x1, z1, kerb, "concrete", depth=kerb)
+    # Façades close the ends of both roads; blocks of buildings fill the corners.
+    m.walls("Structures", "Facade", -45, -35, 45, 35, 14, 1, "brick_pale")
+    for name, x0, z0, x1, z1, h, surf in (
+            ("BlockNE", 9, 9, 22, 31, 12, "brick"), ("BlockNE", 26, 9, 41, 19, 9, "concrete_dark"),
+            ("BlockNW", -41, 9, -26, 31, 15, "brick_pale"), ("BlockNW", -22, 9, -9, 20, 8, "brick"),
+            ("BlockSE", 9, -31, 24, -9, 10, "concrete"), ("BlockSE", 28, -31, 41, -18, 13, "brick"),
+            ("BlockSW", -41, -31, -28, -9, 11, "brick"), ("BlockSW", -24, -21, -9, -9, 9, "brick_pale")):
+        m.box("Structures", name, x0, kerb, z0, x1, kerb + h, z1, surf)
+    # Parked cars, a bus shelter, dumpsters in the alleys, barriers and a kiosk.
+    for x, z, yaw, surf in ((-3.9, -16, 0, "metal_red"), (3.9, 14, 0, "metal_blue"), (-20, -3.9, 90, "metal"),
+                            (18, 3.9, 90, "metal_green"), (32, -3.9, 90, "metal_yellow"),
+                            (-33, 3.9, 90, "metal_blue"), (3.6, 25, 4, "metal"), (-3.9, -27, 0, "metal_red")):
+        m.car(x, z, yaw, surf)
+    m.box("Cover", "ShelterBack", -18, kerb, 7.2, -12, kerb + 2.5, 7.4, "metal")
+    m.box("Cover", "ShelterSide", -18, kerb, 5.8, -17.9, kerb + 2.5, 7.2, "metal")
+    m.box("Cover", "ShelterRoof", -18.2, kerb + 2.5, 5.6, -11.8, kerb + 2.65, 7.6, "metal")
+    for x, z in ((24, 24), (25.1, 14), (-24, 26), (-25.1, -14), (26, -13)):
+        m.block("Cover", "Dumpster", x, z, 1.4, 2.0, 1.3, "metal_green", base=kerb)
+    for x, z, yaw in ((0, 10, 90), (-12, 0, 0), (13, -1, 0), (0, -12, 90)):
+        m.block("Cover", "Barrier", x, z, 0.6, 3.0, 0.9, "concrete", yaw=yaw)
+    m.block("Cover", "Kiosk", 30, 25, 3, 2.4, 2.6, "wood", base=kerb)
+    m.crates(-16, 25, [[1, 2]], surface="wood_dark")
+    m.barrels(36, -12, 3, "metal_red")
+    m.cylinder("Props", "Lamp", 6, 6, 0.25, 5, "metal", base=kerb)
+    m.cylinder("Props", "Lamp", -6, -6, 0.25, 5, "metal", base=kerb)
+    m.cylinder("Props", "Hydrant", -8, 22, 0.35, 0.8, "metal_red", base=kerb)
+    for x, z in ((-40, 0), (-20, 2), (0, 32), (40, -1), (-1, -32), (20, -2.5)):
+        m.spawn(x, 0, z, (0, 0))
+    for x, y, z in ((-35, 0, -2), (-12, 0, 3), (12, 0, -3), (30, 0, 2), (2, 0, 20), (-2, 0, -20),
+                    (-3, 0, 30), (16, kerb, 33), (-24, kerb, 32.5), (43, kerb, 21), (24, kerb, -5.8),
+                    (-16, kerb, -27), (32, kerb, -33), (-43, kerb, -14), (7, kerb, -20)):
+        m.free(x, y, z)
+    for x, y, z in ((-3.9, 0, -19), (3.9, 0, 11), (-15, kerb, 6.5), (24, kerb, 21.8), (-25.1, kerb, -16),
+                    (0, 0, 8.8), (13, 0, 1.4), (-24, kerb, 23.8), (27.5, kerb, 25)):
+        m.hide(x, y, z)
+    for x, y, z in ((24, kerb, 16.5), (-25, kerb, -24), (36, kerb, -8), (-14, kerb, 29)):
+        m.bomb(x, y, z)
+    return m
+
+
+# ---- map3: rooftops ---------------------------------------------------------------------------------
+
+ROOFS = {  # name: (x0, z0, x1, z1, roof height)
+    "A": (-28, -28, -4, -4, 10.0),
+    "B": (4, -28, 28, -4, 12.0),
+    "C": (4, 4, 28, 28, 10.0),
+    "D": (-28, 4, -4, 28, 8.0),
+}
+
+
+def map3():
+    m = MapBuilder(3, [55, 120, 0], [1.0, 0.86, 0.70, 1], 0.9)
+    m.floor("Street", -34, -34, 34, 34, 0, "asphalt")
+    m.walls("Structures", "StreetEnd", -34, -34, 34, 34, 6, 1, "brick_pale")
+    slab = 0.25
+    for name, (x0, z0, x1, z1, h) in ROOFS.items():
+        m.box("Structures", f"Building{name}", x0, 0, z0, x1, h - slab, z1, "brick" if name in "AC" else "brick_pale")
+        m.box("Ground", f"Roof{name}", x0, h - slab, z0, x1, h, z1, "concrete")
+    # Bridges over the 8 m streets, each climbing 2 m; parapets open where they land.
+    bridges = [
+        ("BridgeAB", (-4, 10, -17), (4, 12, -17), "metal", ("A", "e", -18.5, -15.5), ("B", "w", -18.5, -15.5)),
+        ("BridgeBC", (16, 12, -4), (16, 10, 4), "wood", ("B", "n", 14.5, 17.5), ("C", "s", 14.5, 17.5)),
+        ("BridgeCD", (4, 10, 20), (-4, 8, 20), "wood", ("C", "w", 18.5, 21.5), ("D", "e", 18.5, 21.5)),
+        ("BridgeDA", (-16, 8, 4), (-16, 10, -4), "metal", ("D", "s", -17.5, -14.5), ("A", "n", -17.5, -14.5)),
+    ]
+    gaps = {name: [] for name in ROOFS}
+    for name, a, b, surface, *ends in bridges:
+        m.ramp("Ground", name, a, b, 3.0, surface, rails=1.0)
+        for roof, side, g0, g1 in ends:
+            gaps[roof].append((side, g0, g1))
+    for name, (x0, z0, x1, z1, h) in ROOFS.items():
+        m.walls("Structures", f"Parapet{name}", x0, z0, x1, z1, 1.1, 0.3, "brick", gaps=gaps[name], base=h)
+    # Roof clutter: stair huts, air-conditioning units, skylights, a water tank, chimneys.
+    for name, x, z in (("A", -22, -22), ("B", 22, -10), ("C", 10, 22), ("D", -22, 22)):
+        m.block("Cover", "StairHut", x, z, 3.5, 3.5, 2.8, "brick_pale", base=ROOFS[name][4])
+    for name, x, z in (("A", -12, -22), ("A", -20, -12), ("B", 10, -22), ("B", 20, -19), ("C", 22, 12),
+                       ("C", 14, 14), ("D", -12, 12), ("D", -20, 14)):
+        m.block("Cover", "AirCon", x, z, 2.0, 1.4, 1.3, "metal", base=ROOFS[name][4])
+    for name, x, z in (("A", -14, -13), ("B", 14, -13), ("C", 20, 21)):
+        m.block("Cover", "Skylight", x, z, 2.5, 2.5, 0.7, "metal_blue", base=ROOFS[name][4])
+    m.cylinder("Props", "WaterTank", 22, -22, 3.0, 3.2, "wood_dark", base=12.0)
+    for x, z in ((-9, -9), (9, 9)):
+        m.block("Cover", "Chimney", x, z, 1.0, 1.0, 2.2, "brick", base=10.0)
+    m.crates(-10, 23, [[2, 1]], surface="wood", base=ROOFS["D"][4])
+    m.crates(24, 25, [[1], [1]], surface="wood_dark", base=ROOFS["C"][4])
+    for name, x, z in (("A", -25, -7), ("B", 7, -25), ("C", 25, 7), ("D", -7, 25), ("A", -7, -25)):
+        m.spawn(x, ROOFS[name][4], z, (0, 0))
+    for name, x, z in (("A", -16, -22), ("A", -24, -16), ("A", -8, -14), ("B", 15, -25), ("B", 25, -14),
+                       ("B", 10, -8), ("C", 8, 12), ("C", 18, 8), ("C", 25, 22), ("D", -10, 8),
+                       ("D", -16, 25), ("D", -25, 12)):
+        m.free(x, ROOFS[name][4], z)
+    for name, x, z in (("A", -22, -19.5), ("A", -12, -20.4), ("B", 22, -7.5), ("B", 20, -20.8),
+                       ("C", 10, 19.5), ("C", 14, 12.5), ("D", -22, 19.5), ("D", -12, 10.5)):
+        m.hide(x, ROOFS[name][4], z)
+    for name, x, z in (("A", -19, -23.5), ("B", 24, -25), ("C", 12, 25), ("D", -24, 25.5)):
+        m.bomb(x, ROOFS[name][4], z)
+    return m
+
+
+# ---- map4: dock with a water basin ------------------------------------------------------------------
+
+
+def map4():
+    m = MapBuilder(4, [42, -140, 0], [0.95, 0.95, 1.0, 1], 0.9)
+    # Quays at height 0 round a basin 30 x 20 m whose floor is 4 m down; the water stands 1 m below
+    # the quay edge.
+    quay_bottom, basin_floor, water_top = -5.0, -4.0, -1.0
+    m.box("Ground", "QuaySouth", -40, quay_bottom, -30, 40, 0, 4, "concrete")
+    m.box("Ground", "QuayNorth", -40, quay_bottom, 24, 40, 0, 34, "concrete")
+    m.box("Ground", "QuayWest", -40, quay_bottom, 4, -15, 0, 24, "concrete")
+    m.box("Ground", "QuayEast", 15, quay_bottom, 4, 40, 0, 24, "concrete")
+    m.box("Ground", "BasinFloor", -15, basin_floor - 1, 4, 15, basin_floor, 24, "sand")
+    m.water_volume(-15, 4, 15, 24, basin_floor, water_top)
+    # A slipway out of the basin onto the south quay, and a timber pier on posts.
+    m.ramp("Ground", "Slipway", (12, basin_floor, 16), (12, 0, 4), 4, "concrete_dark", thickness=0.6)
+    m.box("Ground", "Pier", -6, -0.3, 3.8, -2, 0, 18, "wood")
+    for z in (7, 11, 15, 17.6):
+        for x in (-5.7, -2.3):
+            m.box("Structures", "PierPost", x - 0.15, basin_floor, z - 0.15, x + 0.15, -0.3, z + 0.15, "wood_dark")
+    # A moored boat beside the pier.
+    m.box("Cover", "BoatHull", -11, -2.2, 8, -8, -0.6, 17, "metal_red")
+    m.box("Cover", "BoatCabin", -10.6, -0.6, 13, -8.4, 1.2, 16, "metal")
+    # Fences round the land side; the far side of the north quay is the sea wall.
+    m.walls("Structures", "Fence", -40, -30, 40, 34, 2.6, 0.2, "metal")
+    # A gantry crane on the north quay, a shed and container stacks.
+    for x, z in ((-8, 26), (-8, 32), (8, 26), (8, 32)):
+        m.box("Structures", "CraneLeg", x - 0.5, 0, z - 0.5, x + 0.5, 9, z + 0.5, "metal_yellow")
+    m.box("Structures", "CraneBeam", -8.5, 9, 25.5, 8.5, 10.2, 32.5, "metal_yellow")
+    m.box("Structures", "Shed", -38, 0, -28, -22, 6, -16, "brick")
+    m.container(-30, -8, True, "metal_blue")
+    m.container(-30, -8, True, "metal_red", base=2.59)
+    m.container(-27, 14, False, "metal_green")
+    m.container(-21, 29, True, "metal_red")
+    m.container(24, 10, False, "metal_blue")
+    m.container(30, 18, True, "metal_yellow")
+    m.container(24, -20, True, "metal_green")
+    m.container(24, -20, True, "metal_blue", base=2.59)
+    m.container(8, -14, False, "metal_red")
+    m.container(32, 30, True, "metal_green")
+    m.crates(-14, -6, [[1, 2], [1, 1]])
+    m.crates(18, 29, [[2, 1]])
+    m.crates(-32, 22, [[1], [1]], surface="wood_dark")
+    m.barrels(34, -4, 4)
+    m.barrels(-20, -24, 3, "metal_red")
+    for x in (-13, -9, 5, 8):
+        m.cylinder("Props", "Bollard", x, 3.2, 0.4, 0.7, "metal")
+    for x, z in ((-36, -12), (-12, -26), (10, -27), (35, -26), (0, -18)):
+        m.spawn(x, 0, z, (0, 14))
+    for x, y, z in ((-20, 0, 2), (0, 0, -6), (18, 0, 2), (-34, 0, 8), (-22, 0, 19), (-30, 0, 30),
+                    (0, 0, 29), (14, 0, 31), (36, 0, 12), (33, 0, -14), (16, 0, -26), (-4, 0, 16.5),
+                    (-26, 0, -13)):
+        m.free(x, y, z)
+    for x, y, z in ((-30, 0, -10.4), (-24.6, 0, 14), (-21, 0, 26.6), (21.6, 0, 10), (24, 0, -17.6),
+                    (-14, 0, -3.6), (5.6, 0, -14), (20, 0, 27)):
+        m.hide(x, y, z)
+    for x, y, z in ((-3, 0, 12), (30, 0, 21.6), (-36, 0, 17), (12, 0, -19)):
+        m.bomb(x, y, z)
+    return m
+
+
+# ---- map5: walled compound --------------------------------------------------------------------------
+
+
+def map5():
+    m = MapBuilder(5, [52, 20, 0], [1.0, 0.92, 0.78, 1])
+    m.floor("Courtyard", -35, -35, 35, 35, 0, "dirt")
+    m.walls("Structures", "CompoundWall", -35, -35, 35, 35, 4, 0.5, "concrete", gaps=[("s", -3, 3)])
+    m.box("Structures", "Gate", -3, 0, -35, 3, 3.6, -34.6, "metal_olive")
+    # The main house: one storey, a front door south, a back room through an inner door.
+    x0, z0, x1, z1, h = -12, 10, 12, 26, 3.5
+    m.walls("Structures", "HouseWall", x0, z0, x1, z1, h, 0.3, "brick", gaps=[("s", -1, 1), ("e", 14, 15.6)])
+    m.box("Structures", "HouseLintel", -1, 2.4, z0, 1, h, z0 + 0.3, "brick")
+    m.box("Structures", "HouseLintel", x1 - 0.3, 2.4, 14, x1, h, 15.6, "brick")
+    m.box("Structures", "Partition", -4.15, 0, z0 + 0.3, -3.85, h, 16, "brick_pale")
+    m.box("Structures", "Partition", -4.15, 0, 18, -3.85, h, z1 - 0.3, "brick_pale")
+    m.box("Structures", "Partition", -4.15, 2.4, 16, -3.85, h, 18, "brick_pale")
+    m.box("Structures", "HouseRoof", x0 - 0.3, h, z0 - 0.3, x1 + 0.3, h + 0.3, z1 + 0.3, "concrete_dark")
+    m.box("Ground", "HouseFloor", x0 + 0.3, 0, z0 + 0.3, x1 - 0.3, 0.1, z1 - 0.3, "wood")
+    m.crates(-8, 23, [[1, 1]], surface="wood_dark")
+    m.block("Cover", "Table", 4, 19, 2.0, 1.0, 0.8, "wood", base=0.1)
+    m.block("Cover", "Cabinet", 10.8, 24, 1.2, 2.4, 2.0, "wood_dark", base=0.1)
+    # Garage, guard towers on posts, sandbag positions, vehicles.
+    m.box("Structures", "Garage", 18, 0, 14, 31, 4.2, 29, "metal")
+    for cx, cz in ((-30, -30), (30, -30), (-30, 30)):
+        for dx, dz in ((-1.4, -1.4), (1.4, -1.4), (-1.4, 1.4), (1.4, 1.4)):
+            m.cylinder("Props", "TowerPost", cx + dx, cz + dz, 0.25, 4.5, "wood_dark")
+        m.block("Structures", "TowerDeck", cx, cz, 3.6, 3.6, 0.25, "wood", base=4.5)
+        m.block("Structures", "TowerRoof", cx, cz, 3.8, 3.8, 0.2, "wood_dark", base=6.8)
+    for x, z, yaw in ((-6, -14, 0), (6, -14, 0), (-14, -4, 90), (14, -4, 90), (-20, 12, 90),
+                      (0, 3.5, 0), (22, -20, 30), (-22, -22, -30)):
+        m.block("Cover", "Sandbags", x, z, 3.2, 0.7, 1.0, "sand", yaw=yaw)
+    m.truck(-24, 2, 0, "metal_olive")
+    m.car(14, 6, 90, "metal")
+    m.block("Cover", "WellHead", -16, -18, 2.2, 2.2, 0.9, "brick_pale")
+    m.barrels(26, 8, 4, "metal_olive")
+    m.crates(26, -8, [[2, 1], [1, 0]])
+    m.crates(-28, -9, [[1, 1]])
+    m.cylinder("Props", "FuelTank", 28, 32, 2.0, 2.6, "metal_red")
+    m.block("Structures", "Barracks", -28, -18, 6, 12, 3.2, "concrete_dark")
+    m.box("Cover", "LowWall", 19.8, 0, -16, 20.2, 1.2, -8, "concrete")
+    m.car(8, -24, 20, "metal_olive")
+    m.car(0, 30, 90, "metal_red")
+    for dx, dz in ((-1.2, -1.2), (1.2, -1.2), (-1.2, 1.2), (1.2, 1.2)):
+        m.cylinder("Props", "WaterTowerLeg", -6 + dx, -28 + dz, 0.25, 5.0, "metal")
+    m.block("Structures", "WaterTowerTank", -6, -28, 3.0, 3.0, 2.5, "metal", base=5.0)
+    for x, y, z in ((-20, 0, -28), (0, 0, -26), (20, 0, -28), (-28, 0, -4), (28, 0, 0), (-28, 0, 22),
+                    (-8, 0.1, 13), (8, 0.1, 22), (-8, 0.1, 20), (15, 0, 31), (-10, 0, -6), (10, 0, -8),
+                    (-16, 0, 31)):
+        m.free(x, y, z)
+    for x, y, z in ((-6, 0, -15), (6, 0, -15), (-15, 0, -4), (15, 0, -4), (-10, 0.1, 24.5),
+                    (4, 0.1, 17.8), (-24, 0, -2.6), (-21, 0, 12)):
+        m.hide(x, y, z)
+    for x, y, z in ((-8, 0.1, 18), (9, 0.1, 13), (24.5, 0, 11), (-14, 0, -20.5)):
+        m.bomb(x, y, z)
+    return m
+
+
+# ---- map6: desert outpost ---------------------------------------------------------------------------
+
+
+def map6():
+    m = MapBuilder(6, [38, 160, 0], [1.0, 0.84, 0.66, 1], 1.05)
+    m.floor("Desert", -40, -40, 40, 40, 0, "sand")
+    # Sand-filled barrier walls round the outpost.
+    m.walls("Structures", "Barrier", -40, -40, 40, 40, 2.2, 1.1, "sand")
+    # A watchtower with a ramp to its deck, 3 m up.
+    tx, tz, deck = 24, 24, 3.0
+    for dx, dz in ((-1.8, -1.8), (1.8, -1.8), (-1.8, 1.8), (1.8, 1.8)):
+        m.cylinder("Props", "TowerPost", tx + dx, tz + dz, 0.3, deck - 0.2, "wood_dark")
+    m.box("Ground", "TowerDeck", tx - 2.2, deck - 0.2, tz - 2.2, tx + 2.2, deck, tz + 2.2, "wood")
+    m.ramp("Ground", "TowerRamp", (tx - 1.0, 0, tz - 11.2), (tx - 1.0, deck, tz - 2.2), 1.8, "wood", rails=1.0)
+    m.box("Structures", "TowerRail", tx - 2.2, deck, tz + 2.1, tx + 2.2, deck + 1.0, tz + 2.2, "wood_dark")
+    m.box("Structures", "TowerRail", tx + 2.1, deck, tz - 2.2, tx + 2.2, deck + 1.0, tz + 2.1, "wood_dark")
+    m.box("Structures", "TowerRail", tx - 2.2, deck, tz - 2.1, tx - 2.1, deck + 1.0, tz + 2.1, "wood_dark")
+    m.box("Structures", "TowerRail", tx + 0.1, deck, tz - 2.2, tx + 2.1, deck + 1.0, tz - 2.1, "wood_dark")
+    # Huts, a command tent, a fuel tank, an antenna mast, a helipad, rocks and a truck.
+    for x, z, yaw in ((-26, 26, 0), (-16, 28, 0), (-28, -6, 90), (10, -26, 0)):
+        m.block("Structures", "Hut", x, z, 6.0, 4.0, 3.0, "wood", yaw=yaw)
+    m.block("Structures", "CommandTent", -4, 10, 8.0, 6.0, 3.2, "canvas")
+    m.cylinder("Props", "FuelTank", 28, -24, 2.6, 4.0, "metal_olive")
+    m.cylinder("Props", "FuelTank", 31.5, -24, 2.6, 4.0, "metal_olive")
+    m.block("Structures", "Mast", 12, 14, 0.4, 0.4, 14, "metal")
+    m.box("Ground", "Helipad", -30, 0, -32, -18, 0.1, -20, "concrete")
+    for x, z, s, h, yaw in ((-8, -20, 3.0, 1.6, 25), (20, 4, 2.4, 1.3, -40), (-20, 12, 2.8, 1.5, 60),
+                            (6, 30, 2.2, 1.2, 15)):
+        m.block("Cover", "Rock", x, z, s, s * 0.8, h, "dirt", yaw=yaw)
+    for x, z, yaw in ((-6, -6, 0), (8, -6, 0), (-12, 0, 90), (14, 0, 90), (0, 22, 0)):
+        m.block("Cover", "Hesco", x, z, 4.0, 1.1, 1.3, "sand", yaw=yaw)
+    m.truck(-16, -12, 90, "metal_olive")
+    m.crates(22, -10, [[1, 2], [1, 1]], surface="wood_dark")
+    m.crates(-32, 10, [[2, 1]])
+    m.barrels(0, -30, 5, "metal_red")
+    m.block("Structures", "Hut", -28, 2, 6.0, 4.0, 3.0, "wood", yaw=90)
+    m.container(32, 4, False, "metal_olive")
+    m.truck(6, -16, 0, "metal_olive")
+    m.block("Cover", "Generator", 16, 20, 2.0, 1.5, 1.2, "metal_yellow")
+    m.cylinder("Props", "WaterTank", 31, 31, 2.2, 2.4, "metal")
+    for x in (-34, -32.6):
+        m.block("Structures", "Latrine", x, -20, 1.2, 1.2, 2.2, "wood_dark")
+    m.block("Cover", "Sandbags", -24, 34, 3.2, 0.7, 1.0, "sand")
+    for x, y, z in ((-30, 0, 34), (-34, 0, 0), (-24, 0.1, -26), (0, 0, -20), (20, 0, -32), (34, 0, -8),
+                    (30, 0, 12), (24, deck, 24), (9, 0, 31), (-10, 0, 20), (18, 0, 8), (-20, 0, -34),
+                    (4, 0, 4)):
+        m.free(x, y, z)
+    for x, y, z in ((-6, 0, -7.2), (8, 0, -7.2), (-13.2, 0, 0), (15.2, 0, 0), (-8, 0, -22.6),
+                    (0, 0, 20.8), (-26, 0, 23.2), (22, 0, -12.2)):
+        m.hide(x, y, z)
+    for x, y, z in ((-4, 0, 6), (28, 0, -21), (-16, 0, 25.2), (10, 0, -23.2)):
+        m.bomb(x, y, z)
+    return m
+
+
+MAPS = {1: map1, 2: map2, 3: map3, 4: map4, 5: map5, 6: map6}
+
+
+def mission_scene(n):
+    level = MAPS[n]()
+    return {"objects": [
+        obj("Games", tag="Games", components=[
+            comp("GameSoundResPlayR"),
+            comp("GameResR", weapons=[], maps=[]),
+            comp("MoveR"),
+            comp("EffectsManagerR"),
+            comp("ArmR"),
+        ]),
+        obj("UI Root", components=[comp("AdjustGui")]),
+        obj("LoadGame", components=[comp("LoadGame", game="templates/GamePlay.json")]),
+    ] + level.scene_objects()}
 
 
 def menu_scene():
@@ -75,31 +681,6 @@ def menu_scene():
     ]}
 
 
-def mission_scene(n):
-    spawn_children = []
-    if SPAWN_COUNTS[n] > 0:
-        spawn_children.append(obj(f"Map{n}", children=ring("PlayerPos", SPAWN_COUNTS[n], 6.0, 1.0)))
-    gangster_points = obj(f"Map{n}", children=[
-        obj("FreePoint", children=ring("Point", FREE_POINTS, 20.0)),
-        obj("HidePoint", children=ring("Point", HIDE_POINTS, 12.0)),
-        obj("BombBreak", children=ring("Point", BOMB_POINTS, 15.0)),
-    ])
-    return {"objects": [
-        obj("Games", tag="Games", components=[
-            comp("GameSoundResPlayR"),
-            comp("GameResR", weapons=[], maps=[]),
-            comp("MoveR"),
-            comp("EffectsManagerR"),
-            comp("ArmR"),
-        ]),
-        obj("UI Root", components=[comp("AdjustGui")]),
-        obj("LoadGame", components=[comp("LoadGame", game="templates/GamePlay.json")]),
-        obj("PlayerPosition", tag="PlayerPosition", children=spawn_children),
-        obj("GenerateGangstersPoints", tag="GenerateGangstersPoints", children=[gangster_points]),
-        obj("Ground", tag="Dirt", layer=31, position=[0, 0, 0]),
-    ]}
-
-
 def gameplay_root():
     modes = ["LevelModeManager", "BreakBombModeManager", "HostageRescueModeManager", "GangsterQModeManager",
              "EliteQModeManager", "ZombieQModeManager"]
@@ -116,15 +697,38 @@ def gameplay_root():
     ]}
 
 
+# ---- Output -----------------------------------------------------------------------------------------
+
+
+def compact(value, indent=0):
+    """JSON with objects one key a line and arrays of plain values on one line (vectors, colours)."""
+    pad = "  " * indent
+    if isinstance(value, dict):
+        if not value:
+            return "{}"
+        items = [f"{pad}  {json.dumps(k)}: {compact(v, indent + 1)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list):
+        if all(not isinstance(v, (dict, list)) for v in value):
+            return "[" + ", ".join(json.dumps(v) for v in value) + "]"
+        items = [pad + "  " + compact(v, indent + 1) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    return json.dumps(value)
+
+
 def outputs():
-    files = {"scenes/UI2.json": menu_scene(), "templates/GamePlay.json": gameplay_root()}
+    files = {"scenes/UI2.json": json.dumps(menu_scene(), indent=2),
+             "templates/GamePlay.json": json.dumps(gameplay_root(), indent=2)}
     for n in SPAWN_COUNTS:
-        files[f"scenes/map{n}.json"] = mission_scene(n)
-    return {path: json.dumps(doc, indent=2) + "\n" for path, doc in files.items()}
+        files[f"scenes/map{n}.json"] = compact(mission_scene(n))
+    for kind, (_, _, colour) in SURFACES.items():
+        files[material_path(kind)] = compact(material_doc(kind, colour))
+    files[material_path("water")] = compact(material_doc("water", WATER_COLOUR))
+    return {path: text + "\n" for path, text in files.items()}
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument("--out", default=os.path.join(here, "..", "data"))
     parser.add_argument("--check", action="store_true", help="compare with --out instead of writing")

@@ -1,0 +1,57 @@
+#pragma once
+// An ejected shell: spins the physical shell, keeps the drawn copy smoothly in step with it, lets it
+// fall away from the gun, clinks once on its first contact and removes both after a few seconds.
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/components/CollisionListener.h"
+#include "engine/scene/Scene.h"
+
+class FPSRigidBodyWalker;
+class PlayerWeapons;
+
+class ShellEjection : public eng::Component, public eng::ICollisionListener {
+    ENG_COMPONENT(ShellEjection);
+
+    // ---- Links (set by the weapon that ejects it) ---------------------------------------------
+    eng::Ref<eng::GameObject> playerObj;
+    eng::Ref<eng::GameObject> gunObj;    // the weapon object
+    eng::Ref<eng::Transform> lerpShell;  // the drawn shell
+    std::vector<eng::AudioClipPtr> shellSounds;
+
+    // ---- State ---------------------------------------------------------------------------------
+    glm::vec3 tempPos{0.0f};  // the drawn shell's smoothed position
+    glm::vec3 tempRot{0.0f};  // and angles, degrees
+    eng::Ref<eng::Transform> myTransform;
+    eng::Ref<eng::Transform> playerObjTransform;
+    eng::Ref<eng::Transform> FPSMainTransform;
+    bool parentState = true;  // still attached to the gun
+    bool soundState = true;   // the clink has not played
+    float rotateAmt = 0.0f;
+    float shellRotateUp = 0.0f;
+    float shellRotateSide = 0.0f;
+    float shellRemovalTime = 0.0f;
+    int shellDuration = 5;  // seconds
+    float startTime = 0.0f;
+
+    static constexpr float kDetachSeconds = 0.35f;         // attached this long on foot
+    static constexpr float kPlatformDetachSeconds = 0.5f;  // and this long riding a platform
+    static constexpr int kPlatformLayer = 15;
+
+    void OnCollisionEnter(const eng::Collision& collision) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    FPSRigidBodyWalker* Walker() const;
+    PlayerWeapons* Root() const;
+    void DestroyBoth();
+    void Detach(bool fullVelocity);
+
+    bool spun = false;  // the first physics step's torque was given
+};

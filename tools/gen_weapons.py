@@ -1,0 +1,323 @@
+#!/usr/bin/env python3
+"""Writes the weapon content under data/: the weapon root template with one weapon object per
+catalogue weapon (templates/WeaponRoot.json), the shell and impact templates, the weapon model and
+sprint clips (anim/) and the short generated weapon sounds (sounds/).
+
+The weapons' magazine sizes and fire rates come from the catalogue at run time; the reload time of
+each weapon object is taken from its catalogue entry here, so the armory shows what the weapon does.
+Output is committed; --check compares it with what this script would write (exit 1 on a difference).
+Usage: tools/gen_weapons.py [--out DATA_DIR] [--check]
+"""
+import argparse
+import io
+import json
+import math
+import os
+import random
+import struct
+import sys
+import wave
+import xml.etree.ElementTree as ET
+
+# Layers of the scene content: shots skip the player's own layers (8 to 13), the screen flashes (14)
+# and the ignore-raycast layer (2); ejected shells sit on layer 12, which never touches the player.
+PLAYER_LAYERS = [2, 8, 9, 10, 11, 12, 13, 14]
+SHELL_LAYER = 12
+
+
+def layer_mask_without(layers):
+    mask = 0xFFFFFFFF
+    for layer in layers:
+        mask &= ~(1 << layer)
+    return mask - (1 << 32) if mask >= 1 << 31 else mask
+
+
+BULLET_MASK = layer_mask_without(PLAYER_LAYERS)
+
+# Tuning per weapon kind; every field not named keeps the component's default.
+KINDS = {
+    "sniper": dict(semiAuto=True, kickUp=12.0, kickSide=3.0, useViewClimb=True, viewClimbUp=1.5, range=500.0,
+                   force=400, readyTime=0.8, zoomFOV=20.0, reloadAnimSpeed=1.0, shellEjectDelay=0.4),
+    "rifle": dict(kickUp=5.0, kickSide=1.5, useViewClimb=True, viewClimbUp=0.8, useRecoilIncrease=True,
+                  shotsBeforeRecoil=4, barrelSmokeShots=6, range=200.0, fireModeSelectable=True),
+    "smg": dict(kickUp=3.5, kickSide=1.2, useViewClimb=True, viewClimbUp=0.6, range=120.0, readyTime=0.5),
+    "lmg": dict(kickUp=6.0, kickSide=2.0, useViewClimb=True, useRecoilIncrease=True, shotsBeforeRecoil=6,
+                barrelSmokeShots=10, range=200.0, readyTime=1.0),
+    "pistol": dict(semiAuto=True, PistolSprintAnim=True, kickUp=6.0, kickSide=2.0, readyTime=0.4, range=80.0),
+    "shotgun": dict(semiAuto=True, projectileCount=6, kickUp=10.0, kickSide=3.0, range=40.0, force=300),
+    "autoshotgun": dict(projectileCount=6, kickUp=8.0, kickSide=3.0, range=40.0, force=300),
+    "marksman": dict(semiAuto=True, kickUp=8.0, kickSide=2.0, useViewClimb=True, viewClimbUp=1.0, range=300.0),
+}
+
+# Kind of each catalogue weapon, by weapon index; index 8 is the grenade slot (thrown by the simple
+# setup only), which the weapon root carries as an idle, unselectable entry.
+WEAPON_KINDS = ["sniper", "sniper", "sniper", "sniper", "rifle", "rifle", "smg", "sniper", "grenade",
+                "pistol", "pistol", "smg", "smg", "rifle", "rifle", "rifle", "lmg", "shotgun",
+                "autoshotgun", "marksman"]
+
+FIRE_SOUNDS = {"sniper": "fire_sniper", "rifle": "fire_rifle", "smg": "fire_smg", "lmg": "fire_rifle",
+               "pistol": "fire_pistol", "shotgun": "fire_shotgun", "autoshotgun": "fire_shotgun",
+               "marksman": "fire_sniper"}
+
+MODEL_SIZE = {"sniper": [0.05, 0.08, 0.9], "rifle": [0.05, 0.1, 0.7], "smg": [0.05, 0.1, 0.45],
+              "lmg": [0.07, 0.12, 0.8], "pistol": [0.04, 0.1, 0.2], "shotgun": [0.06, 0.08, 0.75],
+              "autoshotgun": [0.07, 0.1, 0.7], "marksman": [0.05, 0.09, 0.8]}
+
+MODEL_BASE = [0.0, 0.0, 0.3]  # the model's local position inside its weapon object
+
+
+def obj(name, components=None, children=None, active=None, layer=None, position=None, rotation=None):
+    o = {"name": name}
+    if layer is not None:
+        o["layer"] = layer
+    if active is not None:
+        o["active"] = active
+    if position is not None or rotation is not None:
+        t = {}
+        if position is not None:
+            t["position"] = position
+        if rotation is not None:
+            t["rotation"] = rotation
+        o["transform"] = t
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def comp(type_name, **fields):
+    c = {"type": type_name}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def read_catalogue(data_dir):
+    root = ET.parse(os.path.join(data_dir, "Weapons.xml")).getroot()
+    weapons = []
+    for item in root:
+        weapons.append({"spriteName": item.findtext("spriteName"), "RELOAD": float(item.findtext("RELOAD"))})
+    return weapons
+
+
+# ---- Clips ---------------------------------------------------------------------------------------
+
+def clip(name, length, curves, wrap=None):
+    c = {"name": name, "length": length}
+    if wrap:
+        c["wrapMode"] = wrap
+    c["curves"] = curves
+    return c
+
+
+def curve(prop, keys, path=""):
+    return {"path": path, "property": prop, "interpolation": "smooth", "keys": keys}
+
+
+def clips():
+    # Model clips animate the model object itself; the sprint poses its weapon object.
+    z, y = MODEL_BASE[2], MODEL_BASE[1]
+    return {
+        "WeaponFire.json": clip("Fire", 0.12, [curve("localPosition.z", [[0, z], [0.03, z - 0.03], [0.12, z]])]),
+        "WeaponReload.json": clip("Reload", 1.6, [
+            curve("localEulerAngles.x", [[0, 0], [0.3, 35], [1.3, 35], [1.6, 0]]),
+            curve("localPosition.y", [[0, y], [0.3, y - 0.06], [1.3, y - 0.06], [1.6, y]])]),
+        "WeaponReady.json": clip("Ready", 0.5, [curve("localPosition.y", [[0, y - 0.2], [0.5, y]])]),
+        # The sprint poses turn the weapon object itself and hold there until played back.
+        "RifleSprinting.json": clip("RifleSprinting", 0.5, [
+            curve("localEulerAngles.y", [[0, 0], [0.5, -35]]),
+            curve("localEulerAngles.x", [[0, 0], [0.5, 12]])], wrap="clampforever"),
+        "PistolSprinting.json": clip("PistolSprinting", 0.5, [
+            curve("localEulerAngles.x", [[0, 0], [0.5, 40]])], wrap="clampforever"),
+        "MeleeSwingLeft.json": clip("MeleeSwingLeft", 0.4, [curve("localEulerAngles.y", [[0, 0], [0.15, -50], [0.4, 0]])]),
+        "MeleeSwingRight.json": clip("MeleeSwingRight", 0.4, [curve("localEulerAngles.y", [[0, 0], [0.15, 50], [0.4, 0]])]),
+    }
+
+
+# ---- Sounds --------------------------------------------------------------------------------------
+
+RATE = 22050
+
+
+def wav_bytes(samples):
+    buf = io.BytesIO()
+    with wave.open(buf, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples))
+    return buf.getvalue()
+
+
+def burst(seed, seconds, decay, tone=0.0, tone_mix=0.0, gain=0.8):
+    """A noise burst with an exponential decay and an optional tone: shots, clicks, impacts."""
+    rnd = random.Random(seed)
+    n = int(RATE * seconds)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        env = math.exp(-t / decay)
+        noise = rnd.uniform(-1.0, 1.0)
+        sine = math.sin(2 * math.pi * tone * t) if tone else 0.0
+        out.append(gain * env * ((1 - tone_mix) * noise + tone_mix * sine))
+    return out
+
+
+def sounds():
+    table = {
+        "fire_rifle": burst(1, 0.25, 0.05, 180, 0.2),
+        "fire_smg": burst(2, 0.18, 0.035, 220, 0.2),
+        "fire_sniper": burst(3, 0.45, 0.1, 120, 0.25),
+        "fire_pistol": burst(4, 0.2, 0.04, 260, 0.2),
+        "fire_shotgun": burst(5, 0.4, 0.09, 100, 0.3),
+        "reload": burst(6, 0.3, 0.02, 900, 0.6, 0.5),
+        "ready": burst(7, 0.15, 0.015, 1200, 0.6, 0.5),
+        "dryfire": burst(8, 0.06, 0.008, 2000, 0.5, 0.5),
+        "switch": burst(9, 0.12, 0.02, 700, 0.5, 0.4),
+        "sights_up": burst(10, 0.08, 0.02, 500, 0.7, 0.3),
+        "sights_down": burst(11, 0.08, 0.02, 400, 0.7, 0.3),
+        "shell1": burst(12, 0.1, 0.02, 3200, 0.8, 0.4),
+        "shell2": burst(13, 0.1, 0.02, 2800, 0.8, 0.4),
+        "impact_default1": burst(14, 0.15, 0.025),
+        "impact_default2": burst(15, 0.15, 0.03),
+        "impact_metal1": burst(16, 0.2, 0.05, 1800, 0.5),
+        "impact_wood1": burst(17, 0.15, 0.03, 300, 0.3),
+    }
+    return {f"{name}.wav": wav_bytes(samples) for name, samples in table.items()}
+
+
+def snd(name):
+    return f"sounds/{name}.wav"
+
+
+# ---- Templates -----------------------------------------------------------------------------------
+
+def shell_templates():
+    rb = obj("ShellRB", layer=SHELL_LAYER, components=[
+        comp("Rigidbody", mass=0.1, angularDrag=0.5),
+        comp("CapsuleCollider", radius=0.008, height=0.03, direction=2),
+        comp("ShellEjection", shellSounds=[snd("shell1"), snd("shell2")])])
+    mesh = obj("ShellMesh", layer=SHELL_LAYER, components=[
+        comp("MeshRenderer", mesh="cylinder", meshSize=[0.0018, 0.0045, 0.0018])])
+    return {"ShellRB.json": rb, "ShellMesh.json": mesh}
+
+
+IMPACTS = {"ImpactBrick": [0.55, 0.3, 0.2, 1], "ImpactMetal": [1, 0.9, 0.5, 1], "ImpactWood": [0.6, 0.45, 0.25, 1],
+           "ImpactConcrete": [0.6, 0.6, 0.6, 1], "ImpactSand": [0.85, 0.75, 0.5, 1], "ImpactBlood": [0.6, 0, 0, 1]}
+
+
+def impact_templates():
+    out = {}
+    for name, color in IMPACTS.items():
+        out[f"{name}.json"] = obj(name, components=[comp(
+            "ParticleSystem", startSize=0.05, startSpeed=1.5, startColor=color, startLifetime=0.3,
+            emissionRate=0.0, maxParticles=12, loop=False, duration=0.1, playOnAwake=True, coneAngle=40.0,
+            gravityModifier=0.5)])
+    return out
+
+
+def hands():
+    return obj("Hands", active=False, components=[
+        comp("WeaponBehavior", unarmed=True, haveWeapon=True, weaponNumber=0, canZoom=False, droppable=False)])
+
+
+def weapon(index, entry, catalogue):
+    kind = WEAPON_KINDS[index]
+    sprite = catalogue[index]["spriteName"]
+    name = f"Wp_{sprite}"
+    path = f"@WeaponRoot/{name}"
+    if kind == "grenade":
+        return obj(name, active=False, components=[
+            comp("WeaponBehavior", unarmed=True, haveWeapon=False, weaponNumber=entry, canZoom=False)])
+    tuning = dict(KINDS[kind])
+    fields = dict(
+        weaponObj="@WeaponRoot", weaponMesh=f"{path}/Model", MuzzleFlash=f"{path}/Model/MuzzleFlash",
+        shellEjectPosition=f"{path}/Model/ShellEject", shellTemplateRB="templates/ShellRB.json",
+        shellTemplateMesh="templates/ShellMesh.json", fireSnd=snd(FIRE_SOUNDS[kind]), reloadSnd=snd("reload"),
+        noammoSnd=snd("dryfire"), readySnd=snd("ready"), bulletMask=BULLET_MASK,
+        reloadTime=catalogue[index]["RELOAD"], haveWeapon=True, weaponNumber=entry)
+    model_children = [obj("MuzzleFlash", position=[0, 0.02, MODEL_SIZE[kind][2] / 2]),
+                      obj("ShellEject", position=[0.03, 0.03, 0.05])]
+    weapon_children = []
+    if tuning.get("barrelSmokeShots", 0) > 0:
+        fields["barrelSmokePos"] = f"{path}/Model/SmokePos"
+        fields["barrelSmokeParticles"] = f"{path}/BarrelSmoke"
+        model_children.append(obj("SmokePos", position=[0, 0.02, MODEL_SIZE[kind][2] / 2]))
+        weapon_children.append(obj("BarrelSmoke", components=[comp(
+            "ParticleSystem", startSize=0.04, startSpeed=0.3, startColor=[0.8, 0.8, 0.8, 0.5], startLifetime=0.8,
+            emissionRate=20.0, maxParticles=20, loop=False, duration=0.3, playOnAwake=False, coneAngle=15.0)]))
+    fields.update(tuning)
+    pose = "PistolSprinting" if tuning.get("PistolSprintAnim") else "RifleSprinting"
+    model = obj("Model", position=MODEL_BASE, children=model_children, components=[
+        comp("MeshRenderer", mesh="box", meshSize=MODEL_SIZE[kind]),
+        comp("Animation", clips=["anim/WeaponFire.json", "anim/WeaponReload.json", "anim/WeaponReady.json"],
+             playAutomatically=False)])
+    return obj(name, active=False, children=[model] + weapon_children, components=[
+        comp("WeaponBehavior", **fields),
+        comp("Animation", clips=[f"anim/{pose}.json"], playAutomatically=False)])
+
+
+def weapon_root(catalogue):
+    entries = [hands()] + [weapon(i, i + 1, catalogue) for i in range(len(catalogue))]
+    order = [f"@WeaponRoot/{e['name']}" for e in entries]
+    impacts = {"hitEffect": "ImpactBrick", "bloodEffect": "ImpactBlood", "brickEffect": "ImpactBrick",
+               "metalEffect": "ImpactMetal", "woodEffect": "ImpactWood", "concreteEffect": "ImpactConcrete",
+               "sandEffect": "ImpactSand"}
+    effects = {k: f"templates/{v}.json" for k, v in impacts.items()}
+    backup = 1 + WEAPON_KINDS.index("pistol")  # a pistol can never be dropped
+    return obj("WeaponRoot", children=entries, components=[
+        comp("PlayerWeapons", weaponOrder=order, weaponObj="@WeaponRoot", backupWeapon=backup,
+             changesnd=snd("switch")),
+        comp("WeaponEffects", weaponObj="@WeaponRoot",
+             defaultImpactSounds=[snd("impact_default1"), snd("impact_default2")],
+             metalImpactSounds=[snd("impact_metal1")], woodImpactSounds=[snd("impact_wood1")], **effects),
+        comp("AudioSource", playOnAwake=False),
+        comp("AudioSource", playOnAwake=False)])
+
+
+# ---- Output --------------------------------------------------------------------------------------
+
+def as_json(root_object):
+    return (json.dumps({"objects": [root_object]}, indent=2) + "\n").encode()
+
+
+def outputs(data_dir):
+    catalogue = read_catalogue(data_dir)
+    files = {"templates/WeaponRoot.json": as_json(weapon_root(catalogue))}
+    for name, o in {**shell_templates(), **impact_templates()}.items():
+        files[f"templates/{name}"] = as_json(o)
+    for name, c in clips().items():
+        files[f"anim/{name}"] = (json.dumps(c, indent=2) + "\n").encode()
+    for name, data in sounds().items():
+        files[f"sounds/{name}"] = data
+    return files
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "data"))
+    parser.add_argument("--check", action="store_true", help="compare instead of writing")
+    args = parser.parse_args()
+    stale = []
+    for rel, data in outputs(args.out).items():
+        path = os.path.join(args.out, rel)
+        if args.check:
+            try:
+                with open(path, "rb") as f:
+                    if f.read() != data:
+                        stale.append(rel)
+            except OSError:
+                stale.append(rel)
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+    if stale:
+        print("out of date (run tools/gen_weapons.py): " + ", ".join(stale), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
