@@ -1,6 +1,7 @@
 #include "game/HeadlessRunner.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/GameSetup.h"
 #include "player/PlayerRManager.h"
+#include "player/PlayerWeapons.h"
+#include "player/WeaponBehavior.h"
 
 namespace {
 
@@ -161,13 +164,37 @@ bool HeadlessRunner::StartSceneLoad(RunSummary& summary) {
     return true;
 }
 
+namespace {
+
+/// "pos=(x,y,z) mag=m spare=s" of the live player rig, or empty outside a mission.
+std::string RigTrace() {
+    std::string out;
+    if (eng::GameObject* body = eng::GameObject::FindWithTag("Player")) {
+        const glm::vec3 p = body->transform()->position();
+        char buf[96];
+        std::snprintf(buf, sizeof buf, " pos=(%.2f,%.2f,%.2f)", p.x, p.y, p.z);
+        out += buf;
+    }
+    for (eng::GameObject* root : eng::SceneManager::RootObjects()) {
+        const PlayerWeapons* weapons = root->GetComponentInChildren<PlayerWeapons>();
+        if (!weapons) continue;
+        if (const WeaponBehavior* weapon = weapons->CurrentWeapon())
+            out += " mag=" + std::to_string(weapon->bulletsLeft()) + " spare=" + std::to_string(weapon->ammo());
+        break;
+    }
+    return out;
+}
+
+}  // namespace
+
 void HeadlessRunner::TraceSecond(int frame) const {
     const PlayerR* player = PlayerRManager::player.get();
     eng::Log("trace: t=" + std::to_string(frame / 60) + "s scene=" + eng::SceneManager::ActiveSceneName() +
              " state=" + std::to_string(GameR::gameState()) +
              (player ? " health=" + std::to_string(static_cast<int>(player->blood)) +
                            " weapon=" + std::to_string(player->getCurSelectedGun())
-                     : std::string()));
+                     : std::string()) +
+             RigTrace());
 }
 
 RunSummary HeadlessRunner::Run() {

@@ -656,9 +656,11 @@ def mission_scene(n):
             comp("GameResR", weapons=[], maps=[]),
             comp("MoveR"),
             comp("EffectsManagerR"),
-            comp("ArmR"),
+            # Rest offsets of the crosshair bars (top, bottom, left, right) in canvas units.
+            comp("ArmR", preArmsPos=[6, -6, -6, 6]),
         ]),
         obj("UI Root", components=[comp("AdjustGui")]),
+        {"template": "templates/TouchControls.json", "name": "TouchControls"},
         obj("LoadGame", components=[comp("LoadGame", game="templates/GamePlay.json")]),
     ] + level.scene_objects()}
 
@@ -690,9 +692,7 @@ def gameplay_root():
             obj("HUD", components=[comp("PlayUI", playUI="@GamePlay/HUD/Panel")], children=[
                 obj("Panel", active=False),
             ]),
-            obj("PlayerObj", tag="Player", position=[0, 1, 0], children=[
-                obj("MainCamera", tag="FPSCamera", position=[0, 0.8, 0], components=[comp("SmoothMouseLook")]),
-            ]),
+            {"template": "templates/PlayerRig.json", "name": "PlayerRig"},
         ]),
     ]}
 
