@@ -29,6 +29,8 @@ import math
 import os
 import sys
 
+from contentlib import comp, obj
+
 # Player spawn points per map number (the maps registry's table: maps 5 and 6 have none).
 SPAWN_COUNTS = {1: 5, 2: 6, 3: 5, 4: 5, 5: 0, 6: 0}
 
@@ -81,33 +83,6 @@ def vec(values):
     return [num(v) for v in values]
 
 
-def obj(name, tag=None, layer=None, active=None, position=None, rotation=None, components=None, children=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is not None:
-        o["active"] = active
-    if position is not None or rotation is not None:
-        t = {}
-        if position is not None:
-            t["position"] = position
-        if rotation is not None:
-            t["rotation"] = rotation
-        o["transform"] = t
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
 
 
 def yaw_towards(x, z, tx, tz):

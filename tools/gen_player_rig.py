@@ -15,6 +15,8 @@ import struct
 import sys
 import wave
 
+from contentlib import comp, obj, write_or_check
+
 # Layers of the scene content the player relies on.
 PLAYER_LAYER = 11
 SHELL_LAYER = 12
@@ -33,33 +35,6 @@ def mask_without(*layers):
 WORLD_MASK = mask_without(PLAYER_LAYER, SHELL_LAYER, SCREEN_IMAGE_LAYER, WEAPON_LAYER)
 
 
-def obj(name, tag=None, layer=None, active=None, position=None, rotation=None, components=None, children=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is not None:
-        o["active"] = active
-    if position is not None or rotation is not None:
-        t = {}
-        if position is not None:
-            t["position"] = position
-        if rotation is not None:
-            t["rotation"] = rotation
-        o["transform"] = t
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
 
 
 # ---- Sounds -------------------------------------------------------------------------------------
@@ -297,7 +272,7 @@ def touch_controls():
             components=[sprite([0, 0, 0], [160, 160, 0], [1, 1, 1, 0.35], 10)]),
         obj("StickKnob", active=False, position=[140, 150, 0],
             components=[sprite([0, 0, 0], [80, 80, 0], [1, 1, 1, 0.7], 11),
-                        comp("Joystick", bg="@Canvas/MoveStick/StickBg")]),
+                        comp("Joystick", bg="@TouchControls/MoveStick/StickBg")]),
     ])
     fire = obj("FireBtn", position=[-110, 130, 0], components=[
         sprite([1, 0, 0], [120, 120, 0], [1, 0.3, 0.2, 0.6], 20),
@@ -310,8 +285,10 @@ def touch_controls():
         comp("UISlider", vertical=True, value=0.5),
         comp("CameraSliderClick"),
     ])
-    crosshair = obj("Crosshair", components=[comp("UIRect", anchorMin=centre, anchorMax=centre, size=[0, 0, 0])],
-                    children=[
+    # The crosshair's own canvas, which the crosshair hides while paused and after the mission.
+    crosshair = obj("Canvas", components=[comp("UIRect", anchorMin=[0, 0, 0], anchorMax=[1, 1, 0], size=[0, 0, 0])],
+                    children=[obj("Crosshair", components=[comp("UIRect", anchorMin=centre, anchorMax=centre,
+                                                                size=[0, 0, 0])], children=[
                         obj("ArmTop", position=[0, CROSSHAIR_REST, 0], components=[sprite(centre, [2, 10, 0], bar, 30)]),
                         obj("ArmBottom", position=[0, -CROSSHAIR_REST, 0],
                             components=[sprite(centre, [2, 10, 0], bar, 30)]),
@@ -319,8 +296,8 @@ def touch_controls():
                             components=[sprite(centre, [10, 2, 0], bar, 30)]),
                         obj("ArmRight", position=[CROSSHAIR_REST, 0, 0],
                             components=[sprite(centre, [10, 2, 0], bar, 30)]),
-                    ])
-    return obj("Canvas", components=[comp("UIRoot")], children=[stick, fire, slider, crosshair])
+                    ])])
+    return obj("TouchControls", components=[comp("UIRoot")], children=[stick, fire, slider, crosshair])
 
 
 # ---- Output -----------------------------------------------------------------------------------------
@@ -354,24 +331,7 @@ def main():
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "data"))
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
     args = parser.parse_args()
-    stale = []
-    for rel, data in sorted(outputs().items()):
-        path = os.path.join(args.out, rel)
-        if args.check:
-            try:
-                with open(path, "rb") as f:
-                    if f.read() != data:
-                        stale.append(rel)
-            except OSError:
-                stale.append(rel)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    if stale:
-        print("out of date (run tools/gen_player_rig.py): " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
+    return write_or_check(args.out, outputs(), args.check, "gen_player_rig.py")
 
 
 if __name__ == "__main__":

@@ -19,6 +19,8 @@ import sys
 import wave
 import xml.etree.ElementTree as ET
 
+from contentlib import comp, obj, write_or_check
+
 # Layers of the scene content: shots skip the player's own layers (8 to 13), the screen flashes (14)
 # and the ignore-raycast layer (2); ejected shells sit on layer 12, which never touches the player.
 PLAYER_LAYERS = [2, 8, 9, 10, 11, 12, 13, 14]
@@ -66,31 +68,6 @@ MODEL_SIZE = {"sniper": [0.05, 0.08, 0.9], "rifle": [0.05, 0.1, 0.7], "smg": [0.
 MODEL_BASE = [0.0, 0.0, 0.3]  # the model's local position inside its weapon object
 
 
-def obj(name, components=None, children=None, active=None, layer=None, position=None, rotation=None):
-    o = {"name": name}
-    if layer is not None:
-        o["layer"] = layer
-    if active is not None:
-        o["active"] = active
-    if position is not None or rotation is not None:
-        t = {}
-        if position is not None:
-            t["position"] = position
-        if rotation is not None:
-            t["rotation"] = rotation
-        o["transform"] = t
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
 
 
 def read_catalogue(data_dir):
@@ -299,24 +276,7 @@ def main():
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "data"))
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
     args = parser.parse_args()
-    stale = []
-    for rel, data in outputs(args.out).items():
-        path = os.path.join(args.out, rel)
-        if args.check:
-            try:
-                with open(path, "rb") as f:
-                    if f.read() != data:
-                        stale.append(rel)
-            except OSError:
-                stale.append(rel)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    if stale:
-        print("out of date (run tools/gen_weapons.py): " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
+    return write_or_check(args.out, outputs(args.out), args.check, "gen_weapons.py")
 
 
 if __name__ == "__main__":
