@@ -21,6 +21,7 @@ PACKAGES=(
   libpng-dev libjpeg-dev  # downloaded pictures
   libgtest-dev libgmock-dev libbenchmark-dev   # tests and benchmarks
   xvfb xauth              # screenshot check of the desktop game
+  libgl1-mesa-dri         # software OpenGL 3.3 (llvmpipe) for the desktop game under Xvfb
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/audio/WavReader.h"
+#include "engine/audio/openal/VorbisReader.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
@@ -62,6 +63,24 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, const std:
 
 }  // namespace
 
+AudioClipPtr AudioClip::LoadOgg(const std::vector<uint8_t>& bytes, const std::string& key) {
+    std::string error;
+    auto ogg = VorbisReader::Decode(bytes, error);
+    if (!ogg) {
+        LogError("AudioClip: " + key + ": " + error);
+        return nullptr;
+    }
+    auto clip = AudioClipFactory::Make();
+    clip->clipName = std::filesystem::path(key).stem().string();
+    clip->clipKey = key;
+    clip->sampleRate = ogg->sampleRate;
+    clip->channelCount = ogg->channels;
+    clip->frames = ogg->frameCount();
+    clip->lengthSeconds = ogg->lengthSeconds();
+    clip->sampleBytes = std::move(ogg->samples);  // 16-bit little-endian, the clip's default layout
+    return clip;
+}
+
 AudioClipPtr AudioClip::Load(std::string_view path) {
     ClipCache& cache = Cache();
     if (auto it = cache.loaded.find(path); it != cache.loaded.end()) return it->second;
@@ -70,6 +89,7 @@ AudioClipPtr AudioClip::Load(std::string_view path) {
     auto bytes = ReadFile(key, key);
     if (!bytes) return nullptr;
     std::string error;
+    if (VorbisReader::LooksLikeOgg(*bytes)) return slot = LoadOgg(*bytes, key);
     const auto format = WavReader::Parse(*bytes, error);
     if (!format) {
         LogError("AudioClip: " + key + ": " + error);

@@ -49,6 +49,9 @@ private:
     AudioClip() = default;
     friend struct AudioClipFactory;
 
+    /// Decodes an OGG Vorbis file's bytes into a clip; null (logged with the file) when it is bad.
+    static AudioClipPtr LoadOgg(const std::vector<uint8_t>& bytes, const std::string& key);
+
     std::string clipName;
     std::string clipKey;
     double lengthSeconds = 0;
