@@ -200,7 +200,7 @@ def player_obj():
 def camera_objs():
     main_camera = obj("MainCamera", tag="MainCamera", components=[
         comp("Camera", fieldOfView=60.0, nearClipPlane=0.1, farClipPlane=1000.0, depth=0.0,
-             cullingMask=-1),
+             cullingMask=~(1 << WEAPON_LAYER)),  # the weapon camera draws the weapon
         comp("AudioListener"),
         comp("Animation", clips=["anim/%s.json" % name for name in CAMERA_CLIPS], playAutomatically=False),
         comp("CameraKick", playerObj=PLAYER, weaponObj=WEAPON_ROOT),

@@ -65,7 +65,7 @@ MODEL_SIZE = {"sniper": [0.05, 0.08, 0.9], "rifle": [0.05, 0.1, 0.7], "smg": [0.
               "lmg": [0.07, 0.12, 0.8], "pistol": [0.04, 0.1, 0.2], "shotgun": [0.06, 0.08, 0.75],
               "autoshotgun": [0.07, 0.1, 0.7], "marksman": [0.05, 0.09, 0.8]}
 
-MODEL_BASE = [0.0, 0.0, 0.3]  # the model's local position inside its weapon object
+MODEL_BASE = [0.14, -0.13, 0.45]  # the model's local position inside its weapon object: low right, in view
 
 
 
@@ -235,8 +235,20 @@ def weapon(index, entry, catalogue):
         comp("Animation", clips=[f"anim/{pose}.json"], playAutomatically=False)])
 
 
+WEAPON_VIEW_LAYER = 13  # the layer only the weapon camera draws
+
+
+def on_layer(o, layer):
+    """Puts an object and its whole subtree on one layer."""
+    o["layer"] = layer
+    for child in o.get("children", []):
+        on_layer(child, layer)
+    return o
+
+
 def weapon_root(catalogue):
-    entries = [hands()] + [weapon(i, i + 1, catalogue) for i in range(len(catalogue))]
+    entries = [on_layer(e, WEAPON_VIEW_LAYER)
+               for e in [hands()] + [weapon(i, i + 1, catalogue) for i in range(len(catalogue))]]
     order = [f"@WeaponRoot/{e['name']}" for e in entries]
     impacts = {"hitEffect": "ImpactBrick", "bloodEffect": "ImpactBlood", "brickEffect": "ImpactBrick",
                "metalEffect": "ImpactMetal", "woodEffect": "ImpactWood", "concreteEffect": "ImpactConcrete",
