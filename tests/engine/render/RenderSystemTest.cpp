@@ -154,7 +154,7 @@ TEST_F(RenderSystemTest, RenderersFromContentAreDrawnAndDestroyedOnesDropOut) {
 TEST_F(RenderSystemTest, BackendsAreChosenByName) {
     EXPECT_EQ(eng::CreateRenderer("null")->Name(), "null");
     EXPECT_FALSE(eng::CreateRenderer("vulkan"));
-    EXPECT_TRUE(Logged("unknown renderer backend \"vulkan\" (expected one of \"null\")"));
+    EXPECT_TRUE(Logged("unknown renderer backend \"vulkan\" (expected one of \"null\", \"gl\")"));
 }
 
 }  // namespace
