@@ -21,6 +21,7 @@ PACKAGES=(
   libpng-dev libjpeg-dev  # downloaded pictures
   libgtest-dev libgmock-dev libbenchmark-dev   # tests and benchmarks
   xvfb xauth              # screenshot check of the desktop game
+  fonts-dejavu-core       # the TrueType font the GL renderer's text tests draw with
   libgl1-mesa-dri         # software OpenGL 3.3 (llvmpipe) for the desktop game under Xvfb
 )
 

@@ -1,21 +1,21 @@
-// The `game` binary. For now only the headless runner exists; it prints the log and exits.
+// The `game` binary: the desktop game in a window, or with --headless the headless runner, which
+// prints the log and exits.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/desktop/DesktopGame.h"
 #include "game/HeadlessRunner.h"
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+int RunHeadless(const std::vector<std::string>& args) {
     std::string error;
     const auto options = ParseRunnerOptions(args, error);
     if (!options) {
         std::fprintf(stderr, "game: %s\n%s\n", error.c_str(), RunnerUsage().c_str());
-        return kRunBadArguments;
-    }
-    if (!options->headless) {
-        std::fprintf(stderr, "game: this build has no window yet; run with --headless\n%s\n", RunnerUsage().c_str());
         return kRunBadArguments;
     }
     const RunSummary summary = HeadlessRunner(*options).Run();
@@ -23,4 +23,22 @@ int main(int argc, char** argv) {
                 summary.frames, summary.errorLines);
     if (summary.exitCode != kRunOk) std::fprintf(stderr, "game: %s\n", summary.message.c_str());
     return summary.exitCode;
+}
+
+int RunDesktop(const std::vector<std::string>& args) {
+    std::string error;
+    auto options = ParseDesktopOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "game: %s\n%s\n", error.c_str(), DesktopUsage().c_str());
+        return kRunBadArguments;
+    }
+    return DesktopGame(std::move(*options)).Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const bool headless = std::find(args.begin(), args.end(), "--headless") != args.end();
+    return headless ? RunHeadless(args) : RunDesktop(args);
 }

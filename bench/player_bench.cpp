@@ -41,7 +41,7 @@ const char* kScene = R"({"objects": [
   {"name": "Target", "tag": "GangsterBody", "transform": {"position": [0, 1.5, 30]},
    "components": [{"type": "BoxCollider", "fields": {"size": [60, 3, 1]}}]},
   {"name": "Games", "tag": "Games", "components": [{"type": "MoveR"}, {"type": "ArmR"}]},
-  {"template": "templates/TouchControls.json", "name": "Canvas"},
+  {"template": "templates/TouchControls.json", "name": "TouchControls"},
   {"name": "Boot", "components": [{"type": "GamePlayR"}]},
   {"template": "templates/PlayerRig.json", "name": "PlayerRig"}]})";
 

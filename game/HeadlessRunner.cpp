@@ -36,12 +36,6 @@ bool ParseSeconds(const std::string& text, double& out) {
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
 }
 
-/// The map number of a mission scene name ("map3" -> 3); 0 for any other scene.
-int MissionNumber(const std::string& scene) {
-    int n = 0;
-    if (scene.rfind("map", 0) != 0 || !ParseInt(scene.substr(3), n)) return 0;
-    return n;
-}
 
 RunSummary Fail(int code, std::string message) {
     RunSummary s;
@@ -115,6 +109,38 @@ std::string DefaultStorePath() {
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "strikesquad" / "store.db").string();
 }
 
+int MissionNumber(const std::string& scene) {
+    int n = 0;
+    if (scene.rfind("map", 0) != 0 || !ParseInt(scene.substr(3), n) || n < 1) return 0;
+    return n;
+}
+
+bool PrepareContentAndStore(const RunnerOptions& o, int& exitCode, std::string& error) {
+    if (!o.dataDir.empty()) eng::SetDataDir(o.dataDir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(eng::DataDir(), ec)) {
+        exitCode = kRunBadContent;
+        error = "data folder \"" + eng::DataDir() + "\" does not exist";
+        return false;
+    }
+    eng::Store().Close();
+    if (!o.memoryStore) {
+        const std::string path = o.storeFile.empty() ? DefaultStorePath() : o.storeFile;
+        if (!eng::Store().Open(path)) eng::LogWarning("game: store \"" + path + "\" unusable; playing without saving");
+    }
+    if (!eng::SceneManager::LoadBuildList()) {
+        exitCode = kRunBadContent;
+        error = "cannot read the build list \"build.json\" in " + eng::DataDir();
+        return false;
+    }
+    if (!o.scriptFile.empty() && !eng::Input::RunScriptFile(o.scriptFile)) {
+        exitCode = kRunBadArguments;
+        error = "input script \"" + o.scriptFile + "\" has errors (see the log)";
+        return false;
+    }
+    return true;
+}
+
 HeadlessRunner::HeadlessRunner(RunnerOptions o) : options(std::move(o)) {}
 
 bool HeadlessRunner::Boot(RunSummary& summary) {
@@ -124,23 +150,8 @@ bool HeadlessRunner::Boot(RunSummary& summary) {
         summary = Fail(kRunBadContent, "cannot set up the engine's input, physics and renderer");
         return false;
     }
-    if (!options.dataDir.empty()) eng::SetDataDir(options.dataDir);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(eng::DataDir(), ec)) {
-        summary = Fail(kRunBadContent, "data folder \"" + eng::DataDir() + "\" does not exist");
-        return false;
-    }
-    eng::Store().Close();
-    if (!options.memoryStore) {
-        const std::string path = options.storeFile.empty() ? DefaultStorePath() : options.storeFile;
-        if (!eng::Store().Open(path)) eng::LogWarning("runner: store \"" + path + "\" unusable; playing without saving");
-    }
-    if (!eng::SceneManager::LoadBuildList()) {
-        summary = Fail(kRunBadContent, "cannot read the build list \"build.json\" in " + eng::DataDir());
-        return false;
-    }
-    if (!options.scriptFile.empty() && !eng::Input::RunScriptFile(options.scriptFile)) {
-        summary = Fail(kRunBadArguments, "input script \"" + options.scriptFile + "\" has errors (see the log)");
+    if (std::string error; !PrepareContentAndStore(options, summary.exitCode, error)) {
+        summary.message = error;
         return false;
     }
     if (!eng::SceneManager::LoadScene(kMenuScene)) {

@@ -26,6 +26,13 @@ std::string DefaultStorePath();
 /// Exit codes of the runner.
 enum RunnerExit { kRunOk = 0, kRunBadArguments = 2, kRunBadContent = 3 };
 
+/// The map number of a mission scene name ("map3" -> 3); 0 for any other scene.
+int MissionNumber(const std::string& scene);
+
+/// The boot steps both runners share: the data folder, the store (unless in memory), the build list
+/// and the input script. False with an exit code and a message naming what is wrong.
+bool PrepareContentAndStore(const RunnerOptions& options, int& exitCode, std::string& error);
+
 struct RunSummary {
     int exitCode = kRunOk;
     std::string message;    // why the run failed; empty on success

@@ -1,5 +1,6 @@
 #pragma once
-// An ammunition label: "Ammo : " with the two values set on it, in the colour set on it.
+// An ammunition label: "Ammo : " with the two values set on it, in the colour set on it; nothing in
+// the game writes the values, so it shows what its template holds.
 
 #include <glm/vec4.hpp>
 

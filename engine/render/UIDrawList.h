@@ -19,7 +19,7 @@ enum class UITextAlignment { Left = 0, Center = 1, Right = 2 };
 struct UIDrawItem {
     enum class Kind { Sprite, Text };
     Kind kind = Kind::Sprite;
-    glm::vec2 min{0.0f};   // the rectangle, pixels
+    glm::vec2 min{0.0f};  // the rectangle, pixels
     glm::vec2 size{0.0f};
     glm::vec4 color{1.0f};  // tint, alpha included (already multiplied by the widget tree's opacity)
     /// Only the part inside the clipping rectangle (pixels) is drawn.
@@ -40,9 +40,9 @@ struct UIDrawItem {
     float fillAmount = 1.0f;  // 0..1: from the left, from the bottom, or clockwise from the top
 
     // ---- Text --------------------------------------------------------------------------------------
-    std::string text;             // UTF-8; '\n' starts a line
-    std::string font;             // TrueType file under the data folder; empty: the renderer's default
-    float fontPixels = 20.0f;     // height of a line
+    std::string text;          // UTF-8; '\n' starts a line
+    std::string font;          // TrueType file under the data folder; empty: the renderer's default
+    float fontPixels = 20.0f;  // height of a line
     UITextAlignment alignment = UITextAlignment::Center;  // within the rectangle; lines centred vertically
 };
 

@@ -101,7 +101,7 @@ eng::GameObject* BodyTest::Rig(float feet, const std::string& playerFields, cons
 eng::GameObject* BodyTest::TouchControls() {
     const std::string json = R"({"objects": [
       {"name": "Games", "tag": "Games", "components": [{"type": "MoveR"}, {"type": "ArmR"}]},
-      {"template": "templates/TouchControls.json", "name": "Canvas"},
+      {"template": "templates/TouchControls.json", "name": "TouchControls"},
       {"name": "GamePlayBootstrap", "components": [{"type": "GamePlayR"}]}]})";
     return Build(json).front();
 }

@@ -27,14 +27,14 @@ protected:
         arm = TouchControls()->GetComponent<ArmR>();
         Frames(1);
     }
-    static float TopY() { return eng::GameObject::Find("Canvas")->transform()->Find("Crosshair/ArmTop")->localPosition.y; }
-    static float CanvasAlpha() { return eng::GameObject::Find("Canvas")->GetComponent<eng::UIRect>()->alpha; }
+    static float TopY() { return eng::GameObject::Find("TouchControls/Canvas")->transform()->Find("Crosshair/ArmTop")->localPosition.y; }
+    static float CanvasAlpha() { return eng::GameObject::Find("TouchControls/Canvas")->GetComponent<eng::UIRect>()->alpha; }
 };
 
 TEST_F(CrosshairTest, FindsItsBarsAndStartsAtSpread30) {
     ASSERT_EQ(arm->arms.size(), 4u);
     for (const auto& bar : arm->arms) EXPECT_TRUE(bar);
-    EXPECT_EQ(arm->canvas.Get(), eng::GameObject::Find("Canvas"));
+    EXPECT_EQ(arm->canvas.Get(), eng::GameObject::Find("TouchControls/Canvas"));
     EXPECT_FLOAT_EQ(ArmR::lSize, 30.0f);
     EXPECT_FLOAT_EQ(arm->armSightVec3.x, 400.0f);
     EXPECT_FLOAT_EQ(arm->armSightVec3.y, 240.0f);

@@ -27,7 +27,7 @@ protected:
         Floor();
         Build(R"({"objects": [
           {"name": "Games", "tag": "Games", "components": [{"type": "MoveR"}, {"type": "ArmR"}]},
-          {"template": "templates/TouchControls.json", "name": "Canvas"},
+          {"template": "templates/TouchControls.json", "name": "TouchControls"},
           {"name": "Boot", "components": [{"type": "GamePlayR"}]},
           {"template": "templates/PlayerRig.json", "name": "PlayerRig"}]})");
     }
@@ -76,12 +76,12 @@ TEST_F(RigContentTest, TheRigCarriesTheNamesTagsAndClipsTheGameLooksUp) {
     EXPECT_NE(root->gameObject()->GetComponent<PlayerWeapons>(), nullptr);
     EXPECT_EQ(player->GetComponent<FPSPlayer>()->weaponObj.Get(), root->gameObject());
 
-    eng::Transform* knob = At("Canvas/MoveStick/StickKnob");
+    eng::Transform* knob = At("TouchControls/MoveStick/StickKnob");
     ASSERT_NE(knob, nullptr);
-    EXPECT_EQ(knob->gameObject()->GetComponent<Joystick>()->bg.Get(), At("Canvas/MoveStick/StickBg"));
-    EXPECT_NE(At("Canvas/FireBtn")->gameObject()->GetComponent<FireBtnClick>(), nullptr);
-    EXPECT_NE(At("Canvas/ZoomSlider"), nullptr);
-    for (const char* bar : {"ArmTop", "ArmBottom", "ArmLeft", "ArmRight"}) At(std::string("Canvas/Crosshair/") + bar);
+    EXPECT_EQ(knob->gameObject()->GetComponent<Joystick>()->bg.Get(), At("TouchControls/MoveStick/StickBg"));
+    EXPECT_NE(At("TouchControls/FireBtn")->gameObject()->GetComponent<FireBtnClick>(), nullptr);
+    EXPECT_NE(At("TouchControls/ZoomSlider"), nullptr);
+    for (const char* bar : {"ArmTop", "ArmBottom", "ArmLeft", "ArmRight"}) At(std::string("TouchControls/Canvas/Crosshair/") + bar);
 }
 
 TEST_F(RigContentTest, ThePlayerWalksByTheStickAndTurnsByADrag) {

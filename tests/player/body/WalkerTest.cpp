@@ -5,6 +5,8 @@
 
 #include "BodyTestSupport.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/physics/components/CapsuleCollider.h"
 #include "engine/physics/components/Rigidbody.h"
 #include "engine/scene/Scene.h"
@@ -238,6 +240,47 @@ TEST_F(WalkerTest, ASlopeSteeperThanTheLimitIsTooSteep) {
     Make(1.0f);
     Seconds(0.2f);
     EXPECT_TRUE(walker->rayTooSteep);
+}
+
+TEST_F(WalkerTest, TheSprintKeyRunsUntilTheStaminaIsSpent) {
+    Floor(0.0f, 200.0f);
+    TouchControls();
+    player = Rig(0.0f, R"({"useAxisInput": true, "sprint": "left shift"})");
+    walker = player->GetComponent<FPSRigidBodyWalker>();
+    FPSPlayer* fps = player->GetComponent<FPSPlayer>();
+    fps->catchBreath = eng::AudioClip::Create("catchBreath", 0.5);
+    Seconds(0.6f);
+    Stick({0.0f, 1.0f});
+    eng::Input::state().KeyDown(eng::KeyCode::LeftShift);
+    Seconds(1.5f);
+    EXPECT_TRUE(walker->sprintActive);
+    EXPECT_TRUE(walker->canRun);
+    EXPECT_NEAR(walker->speed, walker->sprintSpeed, 0.11f);
+    EXPECT_LT(walker->staminaForSprintAmt, 4.0f);
+    Seconds(4.0f);  // five seconds of stamina
+    EXPECT_FALSE(walker->canRun);
+    EXPECT_FALSE(walker->sprintActive);
+    EXPECT_EQ(OneShotsOf(fps->catchBreath), 1);
+    EXPECT_NEAR(walker->speed, walker->walkSpeed, 0.11f);
+    eng::Input::state().KeyUp(eng::KeyCode::LeftShift);
+    Frames(1);
+}
+
+TEST_F(WalkerTest, ClimbingRisesWithTheStickAndTheViewPitch) {
+    Floor();
+    Make();
+    Seconds(1.0f);
+    walker->climbing = true;
+    Stick({0.0f, 1.0f});
+    Seconds(0.5f);
+    // Level view: clamp(4 x 0 / 48 + 1) = 1 m/s, which the climb sets as the vertical velocity and the
+    // steering adds once more as its vertical change; gravity is off.
+    EXPECT_NEAR(walker->verticalSpeedAmt, 1.0f, 1e-4f);
+    EXPECT_NEAR(player->GetComponent<eng::Rigidbody>()->velocity().y, 2.0f, 0.05f);
+    EXPECT_FALSE(player->GetComponent<eng::Rigidbody>()->useGravity);
+    Release();
+    Seconds(0.2f);
+    EXPECT_NEAR(player->GetComponent<eng::Rigidbody>()->velocity().y, 0.0f, 0.05f);
 }
 
 TEST_F(WalkerTest, DeathStopsSteeringAndTurningAndDropsTheView) {
