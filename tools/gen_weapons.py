@@ -214,7 +214,10 @@ def weapon(index, entry, catalogue):
         shellTemplateMesh="templates/ShellMesh.json", fireSnd=snd(FIRE_SOUNDS[kind]), reloadSnd=snd("reload"),
         noammoSnd=snd("dryfire"), readySnd=snd("ready"), bulletMask=BULLET_MASK,
         reloadTime=catalogue[index]["RELOAD"], haveWeapon=True, weaponNumber=entry)
-    model_children = [obj("MuzzleFlash", position=[0, 0.02, MODEL_SIZE[kind][2] / 2]),
+    model_children = [obj("MuzzleFlash", position=[0, 0.02, MODEL_SIZE[kind][2] / 2], components=[
+                          comp("MeshRenderer", mesh="quad", meshSize=[0.12, 0.12, 0.12],
+                               materials=["materials/muzzle_flash.json"]),
+                          comp("MuzzleFlash", duration=0.05)]),
                       obj("ShellEject", position=[0.03, 0.03, 0.05])]
     weapon_children = []
     if tuning.get("barrelSmokeShots", 0) > 0:

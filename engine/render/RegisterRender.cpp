@@ -1,4 +1,5 @@
 #include "engine/render/RegisterRender.h"
+#include "engine/render/MuzzleFlash.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -18,6 +19,7 @@ void RegisterRenderComponents() {
     RegisterComponent<LineRenderer>();
     RegisterComponent<Light>();
     RegisterComponent<ScreenImage>();
+    RegisterComponent<MuzzleFlash>();
 }
 
 }  // namespace eng
