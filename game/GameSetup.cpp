@@ -22,6 +22,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RegisterUi.h"
+#include "engine/ui/UIEventSystem.h"
 #include "missions/BreakBombModeManager.h"
 #include "missions/EliteQModeManager.h"
 #include "missions/GangsterQModeManager.h"
@@ -32,6 +33,7 @@
 #include "player/RegisterPlayerBody.h"
 #include "player/RegisterWeapons.h"
 #include "screens/AdjustGui.h"
+#include "screens/BtnClick.h"
 #include "screens/MenuVesk.h"
 #include "screens/OverUI.h"
 #include "screens/PlayUI.h"
@@ -83,6 +85,7 @@ void RegisterGame() {
     eng::ExecutionOrder::Set("ArmR", -300);
     eng::ExecutionOrder::Set("GamePlayR", -200);
     eng::ExecutionOrder::Set("PlayerWeapons", -100);
+    eng::UIEventSystem::SetClickCallback(BtnClick::OnClick);
     eng::Engine::OnReset(ResetGameStatics);
 }
 
@@ -100,6 +103,7 @@ void ResetGameStatics() {
     EliteQModeManager::ResetStatics();
     ZombieQModeManager::ResetStatics();
     PlayUI::ResetStatics();
+    BtnClick::ResetStatics();
     OverUI::ResetStatics();
     MenuVesk::ResetStatics();
     StoreVesk::ResetStatics();

@@ -1,5 +1,7 @@
 #include "screens/PlayUI.h"
 
+#include "screens/BtnClick.h"
+
 #include "core/GameR.h"
 #include "engine/render/Camera.h"
 #include "player/CameraKick.h"
@@ -42,6 +44,13 @@ void PlayUI::ShowPlay(bool bShow) {
     if (bShow) GameR::SetGameState(GameState::GAMEPLAY);
     if (eng::GameObject* panel = playUI.Get()) panel->SetActive(bShow);
     if (bShow) updatePlayData();
+}
+
+void PlayUI::PlayBtnResponse() {
+    const std::string& name = BtnClick::btnname;
+    if (name == "ReloadBtn") bReload = true;
+    else if (name == "Jump") bJump = true;
+    else if (name == "Crouch") bCrouch = true;
 }
 
 void PlayUI::updatePlayData() {}

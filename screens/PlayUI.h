@@ -12,6 +12,8 @@ class PlayUI : public eng::Component {
 
     /// Shows (state GAMEPLAY) or hides the HUD panel.
     void ShowPlay(bool bShow);
+    /// The HUD's answer to a routed button press (BtnClick.btnname); unlisted names do nothing.
+    void PlayBtnResponse();
     /// Refreshes every readout after a change of ammunition, props, coins, health or counters.
     void updatePlayData();
     static void ResetStatics();

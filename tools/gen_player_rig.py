@@ -279,6 +279,10 @@ def touch_controls():
         comp("UIButton"),
         comp("FireBtnClick"),
     ])
+    # The HUD's one-shot command buttons; the button router hands their names to the HUD.
+    commands = [obj(name, position=pos, components=[sprite([1, 0, 0], [70, 70, 0], [1, 1, 1, 0.45], 20),
+                                                    comp("UIButton")])
+                for name, pos in (("Jump", [-230, 70, 0]), ("Crouch", [-230, 160, 0]), ("ReloadBtn", [-110, 250, 0]))]
     slider = obj("ZoomSlider", active=False, position=[-40, 0, 0], components=[
         sprite([1, 0.5, 0], [40, 260, 0], [1, 1, 1, 0.3], 20),
         comp("UIButton"),
@@ -297,7 +301,7 @@ def touch_controls():
                         obj("ArmRight", position=[CROSSHAIR_REST, 0, 0],
                             components=[sprite(centre, [10, 2, 0], bar, 30)]),
                     ])])
-    return obj("TouchControls", components=[comp("UIRoot")], children=[stick, fire, slider, crosshair])
+    return obj("TouchControls", components=[comp("UIRoot")], children=[stick, fire] + commands + [slider, crosshair])
 
 
 # ---- Output -----------------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 
 #include "GameTestSupport.h"
 
+#include <algorithm>
+
 #include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
 #include "engine/input/Input.h"
@@ -12,6 +14,8 @@
 #include "game/GameSetup.h"
 #include "player/FireBtnClick.h"
 #include "player/PlayerRManager.h"
+#include "screens/BtnClick.h"
+#include "screens/PlayUI.h"
 
 using gametest::GameTest;
 using gametest::Lines;
@@ -65,4 +69,25 @@ TEST_F(PlayerMissionTest, HoldingTheFireButtonFiresAndCountsShots) {
     Frames(3);
     EXPECT_FALSE(FireBtnClick::bPressedFireBtn);
     EXPECT_GT(PlayerRManager::player->shootCount, 0);
+}
+
+TEST_F(PlayerMissionTest, TheHudsCommandButtonsReachThePlayerThroughTheRouter) {
+    EnterTestMap();
+    const float groundY = PlayerPosition().y;
+    ASSERT_TRUE(eng::UIEventSystem::PressButtonByName("Jump"));
+    EXPECT_EQ(BtnClick::btnname, "Jump");
+    float highest = groundY;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        highest = std::max(highest, PlayerPosition().y);
+    }
+    EXPECT_GT(highest - groundY, 0.3f);  // the walker jumped
+    EXPECT_FALSE(PlayUI::bJump);        // and the one-shot command was consumed
+
+    // While a scene loads, presses are not routed.
+    GameR::SetGameState(GameState::PROGRESS);
+    BtnClick::btnname.clear();
+    ASSERT_TRUE(eng::UIEventSystem::PressButtonByName("Crouch"));
+    EXPECT_EQ(BtnClick::btnname, "");
+    EXPECT_FALSE(PlayUI::bCrouch);
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The button router: every press of a UI button, named by the pressed object, goes to the
+// response operation of the screen of the current game state. Clicks wait while a scene loads.
+
+#include <string>
+
+class BtnClick {
+public:
+    /// Routes a click on the button object `name` (the widget toolkit's click callback).
+    static void OnClick(const std::string& name);
+    static void ResetStatics() { btnname.clear(); }
+
+    inline static std::string btnname;  // the object name of the last routed press
+};
