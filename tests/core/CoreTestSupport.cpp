@@ -11,24 +11,6 @@
 
 namespace coretest {
 
-TempDataDir::TempDataDir() {
-    static std::atomic<int> counter{0};
-    dir = std::filesystem::temp_directory_path() /
-          ("core_test_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    eng::SetDataDir(dir.string());
-}
-
-TempDataDir::~TempDataDir() {
-    eng::SetDataDir(GAME_DATA_DIR);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-}
-
-void TempDataDir::Write(const std::string& file, const std::string& text) const {
-    std::ofstream(dir / file, std::ios::binary) << text;
-}
-
 std::string Catalogue(const std::string& root, const std::vector<std::string>& items) {
     std::string out = "<" + root + ">\n";
     for (const auto& item : items) out += item + "\n";

@@ -9,24 +9,16 @@
 #include <vector>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace coretest {
 
 using LogCapture = testsupport::LogCapture;
 
 /// A data folder of its own for one test; the engine reads resources from it while it lives.
-class TempDataDir {
+class TempDataDir : public testsupport::ScratchDataDir {
 public:
-    TempDataDir();
-    ~TempDataDir();
-    TempDataDir(const TempDataDir&) = delete;
-    TempDataDir& operator=(const TempDataDir&) = delete;
-
-    void Write(const std::string& file, const std::string& text) const;
-    const std::filesystem::path& Path() const { return dir; }
-
-private:
-    std::filesystem::path dir;
+    TempDataDir() : ScratchDataDir("core_test") {}
 };
 
 /// Wraps item bodies into a catalogue document: Catalogue("weapons", {"<weapon id=\"1\">...</weapon>"}).

@@ -2,6 +2,9 @@
 // Shared fixture of the audio tests: a fresh engine, a fresh silent device, a scratch data folder to
 // write WAV files into, and a capture of warning and error lines.
 
+#include <optional>
+
+#include "tests/support/ScratchDataDir.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,8 +39,7 @@ protected:
     std::vector<std::string> problems;
 
 private:
-    std::string scratch;
-    std::string previousDataDir;
+    std::optional<testsupport::ScratchDataDir> scratch;
     eng::LogSink previousSink;
 };
 

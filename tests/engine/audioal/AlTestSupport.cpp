@@ -9,47 +9,19 @@
 #include <numbers>
 
 #include "engine/resources/Resources.h"
+#include "tests/support/WavFile.h"
 #include "engine/scene/Scene.h"
 
 namespace altest {
-namespace {
-void Put32(std::vector<uint8_t>& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void Put16(std::vector<uint8_t>& b, uint16_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void PutTag(std::vector<uint8_t>& b, const char* tag) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
-}
-}  // namespace
 
 std::vector<uint8_t> WavBytes(const std::vector<uint8_t>& samples, int sampleRate, int channels, int bits,
                               int format) {
-    const auto block = static_cast<uint32_t>(channels * bits / 8);
-    const auto dataSize = static_cast<uint32_t>(samples.size());
-    std::vector<uint8_t> b;
-    PutTag(b, "RIFF");
-    Put32(b, 36 + dataSize);
-    PutTag(b, "WAVE");
-    PutTag(b, "fmt ");
-    Put32(b, 16);
-    Put16(b, static_cast<uint16_t>(format));
-    Put16(b, static_cast<uint16_t>(channels));
-    Put32(b, static_cast<uint32_t>(sampleRate));
-    Put32(b, static_cast<uint32_t>(sampleRate) * block);
-    Put16(b, static_cast<uint16_t>(block));
-    Put16(b, static_cast<uint16_t>(bits));
-    PutTag(b, "data");
-    Put32(b, dataSize);
-    for (const uint8_t byte : samples) b.push_back(byte);
-    return b;
+    return testsupport::WavFile(samples, sampleRate, channels, bits, format);
 }
 
 std::vector<uint8_t> Int16Bytes(const std::vector<int16_t>& samples) {
     std::vector<uint8_t> b;
-    for (const int16_t s : samples) Put16(b, static_cast<uint16_t>(s));
+    for (const int16_t s : samples) testsupport::PutLe(b, static_cast<uint16_t>(s), 2);
     return b;
 }
 

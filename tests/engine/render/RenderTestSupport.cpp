@@ -20,13 +20,7 @@ void RenderTest::SetUp() {
     auto null = std::make_unique<eng::NullRenderer>();
     renderer = null.get();
     eng::RenderSystem::Install(std::move(null));
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    scratch = (std::filesystem::temp_directory_path() /
-               ("render_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name()))
-                  .string();
-    std::filesystem::create_directories(scratch);
-    previousDataDir = eng::DataDir();
-    eng::SetDataDir(scratch);
+    scratch.emplace("render_test");
     eng::SetLogToStderr(false);
     previousSink = eng::SetLogSink([this](eng::LogLevel level, std::string_view line) {
         if (level != eng::LogLevel::Info) problems.emplace_back(line);
@@ -38,15 +32,11 @@ void RenderTest::TearDown() {
     eng::RenderSystem::Install(nullptr);
     eng::SetLogSink(previousSink);
     eng::SetLogToStderr(true);
-    eng::SetDataDir(previousDataDir);
-    std::error_code ec;
-    std::filesystem::remove_all(scratch, ec);
+    scratch.reset();
 }
 
 void RenderTest::WriteFile(const std::string& name, const std::string& text) const {
-    const auto path = std::filesystem::path(scratch) / name;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    scratch->Write(name, text);
 }
 
 bool RenderTest::Logged(const std::string& part) const { return CountLogged(part) > 0; }

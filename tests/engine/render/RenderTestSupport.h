@@ -2,6 +2,9 @@
 // Shared fixture of the render tests: a fresh engine with the null renderer installed, a scratch data
 // folder for material files, and a capture of warning and error lines.
 
+#include <optional>
+
+#include "tests/support/ScratchDataDir.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,8 +30,7 @@ protected:
     std::vector<std::string> problems;
 
 private:
-    std::string scratch;
-    std::string previousDataDir;
+    std::optional<testsupport::ScratchDataDir> scratch;
     eng::LogSink previousSink;
 };
 
