@@ -2,6 +2,7 @@
 
 #include "core/GameR.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/ClassFields.h"
 
 ENG_DESCRIBE(GameSoundResPlayR) {
     d.Field("button", &GameSoundResPlayR::button);
@@ -64,4 +65,8 @@ void GameSoundResPlayR::footStep() {
     else if (index_ <= 0)
         st = 1;
     index_ += st;
+}
+
+void GameSoundResPlayR::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("gameSoundResPlayR", &gameSoundResPlayR);
 }

@@ -14,6 +14,8 @@ class AudioSource;
 class GameSoundResPlayR : public eng::Component {
     ENG_COMPONENT(GameSoundResPlayR);
 
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
+
     // ---- Play operations (nothing while GameR.bSound is off) -----------------------------------
     /// The scope switch; always restarts `commonAudio`.
     void SwitchShotSound();

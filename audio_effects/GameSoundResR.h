@@ -7,6 +7,8 @@
 class GameSoundResR : public eng::Component {
     ENG_COMPONENT(GameSoundResR);
 
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
+
     inline static eng::Ref<GameSoundResR> gameSoundRes;
 
 protected:

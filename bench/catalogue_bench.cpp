@@ -3,19 +3,26 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/CoreStatics.h"
 #include "core/PropManagerR.h"
 #include "core/WeaponManagerR.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ClassFields.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/GameSetup.h"
 
 namespace {
+
+// The class-level fields back at their start (the catalogues' managers and the profile dropped).
+void ResetGameFields() {
+    RegisterGame();
+    eng::ClassFields::ResetAll();
+}
 
 // A later start: every stored key already exists, so the init writes are skipped.
 void BM_CataloguesLaterStart(benchmark::State& state) {
     eng::SetLogEnabled(false);
     eng::Store().Close();
-    ResetCoreStatics();
+    ResetGameFields();
     { const WeaponManagerR warm; const PropManagerR warmProps; }
     for (auto _ : state) {
         const WeaponManagerR weapons;
@@ -23,7 +30,7 @@ void BM_CataloguesLaterStart(benchmark::State& state) {
         benchmark::DoNotOptimize(weapons.weapons.data());
         benchmark::DoNotOptimize(props.allProps.data());
     }
-    ResetCoreStatics();
+    ResetGameFields();
     eng::Store().Close();
     eng::SetLogEnabled(true);
 }
@@ -35,14 +42,14 @@ void BM_CataloguesFirstStart(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         eng::Store().Close();
-        ResetCoreStatics();
+        ResetGameFields();
         state.ResumeTiming();
         const WeaponManagerR weapons;
         const PropManagerR props;
         benchmark::DoNotOptimize(weapons.weapons.data());
         benchmark::DoNotOptimize(props.allProps.data());
     }
-    ResetCoreStatics();
+    ResetGameFields();
     eng::Store().Close();
     eng::SetLogEnabled(true);
 }

@@ -9,13 +9,13 @@
 #include "core/GameR.h"
 #include "core/PlayerR.h"
 #include "core/WeaponManagerR.h"
-#include "engine/anim/RegisterAnimComponents.h"
+#include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/physics/components/Physics.h"
-#include "engine/physics/components/RegisterPhysicsComponents.h"
+#include "engine/physics/components/RegisterPhysics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/resources/Resources.h"
@@ -26,8 +26,6 @@
 #include "player/FireBtnClick.h"
 #include "player/WeaponBehavior.h"
 #include "player/PlayerRManager.h"
-#include "player/RegisterPlayerBody.h"
-#include "player/RegisterWeapons.h"
 #include "screens/AdjustGui.h"
 
 namespace {
@@ -49,13 +47,11 @@ const char* kScene = R"({"objects": [
 void SetUpRig() {
     eng::SetLogEnabled(false);
     RegisterGame();
-    eng::RegisterPhysicsComponents();
-    eng::RegisterAudioComponents();
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
-    eng::RegisterAnimComponents();
-    RegisterPlayerBodyComponents();
-    RegisterWeaponComponents();
+    eng::RegisterPhysics();
+    eng::RegisterAudio();
+    eng::RegisterRender();
+    eng::RegisterUi();
+    eng::RegisterAnim();
     eng::SetDataDir(GAME_DATA_DIR);
     eng::Screen::SetSize(800, 480);
     eng::Engine::Reset();

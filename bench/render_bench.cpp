@@ -112,8 +112,8 @@ void BM_GlFrameGreyBoxScene(benchmark::State& state) {
         state.SkipWithError(("no OpenGL 3.3 context: " + error).c_str());
         return;
     }
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
+    eng::RegisterRender();
+    eng::RegisterUi();
     eng::Engine::Reset();
     eng::Screen::SetSize(1280, 720);
     {

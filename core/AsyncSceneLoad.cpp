@@ -2,6 +2,7 @@
 
 #include "core/GameR.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ClassFields.h"
 #include "engine/scene/Scene.h"
 
 bool AsyncSceneLoad::Begin(const std::string& scene) {
@@ -43,8 +44,8 @@ float AsyncSceneLoad::Poll() {
     return 1.0f;
 }
 
-void AsyncSceneLoad::ResetStatics() {
-    previousState = 0;
-    activateAt = -1.0f;
-    activated = false;
+void AsyncSceneLoad::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("activateAt", &activateAt, -1.0f);
+    f.Field("activated", &activated, false);
+    f.Field("previousState", &previousState, 0);
 }

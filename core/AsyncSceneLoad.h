@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace eng {
+class ClassFieldsBuilder;
+}
+
 class AsyncSceneLoad {
 public:
     /// Starts loading `scene`. On failure (unknown scene) nothing changes but a log line: the state
@@ -15,7 +19,7 @@ public:
     /// Whether an activation has been scheduled and not yet reached.
     static bool ActivationScheduled() { return activateAt >= 0.0f; }
 
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static constexpr float kActivationDelay = 0.1f;  // seconds of game time after 90 %
 

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/ClassFields.h"
 #include "player/PlayerRManager.h"
 
 namespace {
@@ -121,14 +122,6 @@ const std::string& GameManagerInterface::BaseAddress() {
 
 void GameManagerInterface::SetBaseAddress(const std::string& address) { baseAddress = address; }
 
-void GameManagerInterface::ResetStatics() {
-    session.clear();
-    usersArray.clear();
-    rankUsersArray.clear();
-    ret = -1;
-    rmd = RMD();
-    baseAddress.clear();
-}
 
 void GameManagerInterface::Reset2() {
     usersArray = {};
@@ -196,4 +189,13 @@ void GameManagerInterface::loginByDevNoRet(const std::string& postRet) {
     session = login->session;
     ret = 0;
     eng::Log(kLogPrefix + "login stored; data:" + (login->data ? "true" : "false"));
+}
+
+void GameManagerInterface::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("session", &session, std::string());
+    f.Field("usersArray", &usersArray, {});
+    f.Field("rankUsersArray", &rankUsersArray, {});
+    f.Field("ret", &ret, -1);
+    f.Field("rmd", &rmd, RMD());
+    f.Field("baseAddress", &baseAddress, std::string());
 }

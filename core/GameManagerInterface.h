@@ -8,6 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace eng {
+class ClassFieldsBuilder;
+}
+
 /// The server's answer envelope: result code (0 = success), message and payload.
 class RMD {
 public:
@@ -18,6 +22,8 @@ public:
     int rc = -1;  // -1 until an answer was parsed
     std::string msg;
     nlohmann::json data;
+
+    bool operator==(const RMD&) const = default;
 };
 
 // The client's state is class-level, so its handlers are too: an answer that arrives after
@@ -44,7 +50,7 @@ public:
     /// resource "server.json" ({"baseAddress": "..."}) when it exists, else the built-in default.
     static const std::string& BaseAddress();
     static void SetBaseAddress(const std::string& address);
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static const std::string kDefaultBaseAddress = "http://127.0.0.1:8080/games3/api?func=";
 

@@ -7,6 +7,7 @@
 #include "core/GameStringR.h"
 #include "core/ProfilePrefs.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ClassFields.h"
 #include "engine/scene/Scene.h"
 #include "missions/LevelModeManager.h"
 #include "missions/NumericalZombieModeManager.h"
@@ -134,4 +135,8 @@ void GameManagerR::SetPlayerPosition() {
     }
     playerObject->transform()->SetPosition(spawn->position());
     camera->transform()->SetRotation(spawn->rotation());
+}
+
+void GameManagerR::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("rewardCoins", &rewardCoins, 0);
 }

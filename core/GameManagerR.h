@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace eng {
+class ClassFieldsBuilder;
+}
+
 class GameManagerR {
 public:
     /// Loads the missions-played count from "YDSTR".
@@ -25,7 +29,7 @@ public:
     void SetbGameOver(bool b) { bGameOver = b; }
     void SetbWin(bool b) { bWin = b; }
 
-    static void ResetStatics() { rewardCoins = 0; }
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     bool bGameOver = false;
     bool bWin = false;           // set by every end of a mission; the start does not clear it

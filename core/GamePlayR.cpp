@@ -6,6 +6,7 @@
 #include "core/GameR.h"
 #include "core/GameResR.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ClassFields.h"
 #include "player/ArmR.h"
 #include "player/MoveR.h"
 
@@ -15,7 +16,11 @@ void GamePlayR::CacheSceneParts() {
     eng::GameObject* games = eng::GameObject::FindWithTag("Games");
     if (!games) {
         eng::LogError("GamePlayR: the mission scene has no object tagged \"Games\"");
-        ResetStatics();
+        gameSoundResPlay = nullptr;
+        gameRes = nullptr;
+        move = nullptr;
+        effectsManager = nullptr;
+        arm = nullptr;
         return;
     }
     gameSoundResPlay = games->GetComponent<GameSoundResPlayR>();
@@ -49,10 +54,10 @@ void GamePlayR::BeginMission() {
         eng::LogWarning("GamePlayR: no mission controller; the mission does not start");
 }
 
-void GamePlayR::ResetStatics() {
-    gameSoundResPlay.Reset();
-    gameRes.Reset();
-    move.Reset();
-    effectsManager.Reset();
-    arm.Reset();
+void GamePlayR::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("gameSoundResPlay", &gameSoundResPlay);
+    f.Field("gameRes", &gameRes);
+    f.Field("move", &move);
+    f.Field("effectsManager", &effectsManager);
+    f.Field("arm", &arm);
 }

@@ -17,7 +17,7 @@ class GamePlayR : public eng::Component {
     static void CacheSceneParts();
     /// Hands the templates to the catalogues and starts the mission, at most once per component.
     void BeginMission();
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     bool bStartGame = false;  // the mission start is due
     bool bGame = false;       // the templates were handed over

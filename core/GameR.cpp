@@ -2,6 +2,7 @@
 
 #include "audio_effects/GameSoundResR.h"
 #include "core/ProfilePrefs.h"
+#include "engine/scene/ClassFields.h"
 #include "player/PlayerRManager.h"
 #include "sdk/SDKImp.h"
 #include "sdk/SDKMgr.h"
@@ -43,21 +44,25 @@ void GameR::SetSmoothSpeed(float ss) {
     ProfilePrefs::Flush();
 }
 
-void GameR::ResetStatics() {
-    tmpgameState = GameState::NONE;
-    gameStateChanged = false;
-    bSound = true;
-    sensitivityValue = 0.65f;
-    smoothSpeed = 0.5f;
-    fov = 30.0f;
-    fovmin = 5.0f;
-    fovmax = 50.0f;
-    gameManager.reset();
-    gameSoundRes.Reset();
-    async = {};
-    modeManager.reset();
-    propManager.reset();
-    weaponManager.reset();
-    mapManager.reset();
-    gameManagerInterface = std::make_unique<GameManagerInterface>();
+void GameR::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("tmpgameState", &tmpgameState, GameState::NONE);
+    f.Field("gameStateChanged", &gameStateChanged, false);
+    f.Field("bSound", &bSound, true);
+    f.Field("sensitivityValue", &sensitivityValue, 0.65f);
+    f.Field("smoothSpeed", &smoothSpeed, 0.5f);
+    f.Field("fov", &fov, 30.0f);
+    f.Field("fovmin", &fovmin, 5.0f);
+    f.Field("fovmax", &fovmax, 50.0f);
+    // The managers go in the reverse of the order the start-up makes them.
+    f.Field("gameManager", &gameManager);
+    f.Field("gameSoundRes", &gameSoundRes);
+    f.Custom(
+        "async", &async, [] { async = {}; }, [] { return async.shared() == nullptr; });
+    f.Field("modeManager", &modeManager);
+    f.Field("propManager", &propManager);
+    f.Field("weaponManager", &weaponManager);
+    f.Field("mapManager", &mapManager);
+    // The client exists from the process start on; a reset gives a new one.
+    f.Owned("gameManagerInterface", &gameManagerInterface,
+            [] { return std::make_unique<GameManagerInterface>(); });
 }

@@ -66,7 +66,7 @@ class GameR : public eng::Component {
     static void SetSmoothSpeed(float ss);
 
     /// Returns every class-level field to its process-start value (managers dropped).
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static int tmpgameState = GameState::NONE;
     inline static bool gameStateChanged = false;  // cleared only by the store hub's show operations

@@ -1,5 +1,7 @@
 #include "core/LoadLevelUnDestroy.h"
 
+#include "engine/scene/ClassFields.h"
+
 ENG_DESCRIBE(LoadLevelUnDestroy) {}
 
 void LoadLevelUnDestroy::KeepSingleInstance() {
@@ -9,4 +11,8 @@ void LoadLevelUnDestroy::KeepSingleInstance() {
     }
     Instance = gameObject();
     eng::DontDestroyOnLoad(gameObject());
+}
+
+void LoadLevelUnDestroy::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("Instance", &Instance);
 }

@@ -8,7 +8,7 @@ class LoadLevelUnDestroy : public eng::Component {
     ENG_COMPONENT(LoadLevelUnDestroy);
 
     void KeepSingleInstance();
-    static void ResetStatics() { Instance.Reset(); }
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<eng::GameObject> Instance;
 

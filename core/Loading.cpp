@@ -1,8 +1,9 @@
 #include "core/Loading.h"
 
 #include "core/GameR.h"
-#include "sdk/Ads.h"
+#include "engine/scene/ClassFields.h"
 #include "screens/MenuVesk.h"
+#include "sdk/Ads.h"
 
 ENG_DESCRIBE(Loading) {
     d.Field("loadObj", &Loading::loadObj);
@@ -35,4 +36,8 @@ void Loading::HideLDeleay() {
 void Loading::HideLoadingDeleay() {
     CancelInvoke("HideLoading");
     Invoke("HideLDeleay", 0.5f);
+}
+
+void Loading::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("loadScript", &loadScript);
 }

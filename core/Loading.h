@@ -12,7 +12,7 @@ class Loading : public eng::Component {
     void HideLDeleay();
     /// Replaces a pending "HideLoading" with "HideLDeleay" after 0.5 s.
     void HideLoadingDeleay();
-    static void ResetStatics() { loadScript.Reset(); }
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<Loading> loadScript;
     eng::Ref<eng::GameObject> loadObj;  // the overlay

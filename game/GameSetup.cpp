@@ -1,117 +1,37 @@
 #include "game/GameSetup.h"
 
-#include "audio_effects/EffectsManagerR.h"
-#include "audio_effects/GameSoundResPlayR.h"
-#include "audio_effects/GameSoundResR.h"
-#include "core/AsyncSceneLoad.h"
-#include "core/CoreStatics.h"
-#include "core/FM.h"
-#include "core/GamePlayR.h"
-#include "core/GameR.h"
-#include "core/GameResR.h"
-#include "core/LoadGame.h"
-#include "core/LoadLevelUnDestroy.h"
-#include "core/Loading.h"
-#include "engine/anim/RegisterAnimComponents.h"
+#include "audio_effects/RegisterAudioEffects.h"
+#include "core/RegisterCore.h"
+#include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/input/Input.h"
 #include "engine/physics/components/Physics.h"
-#include "engine/physics/components/RegisterPhysicsComponents.h"
+#include "engine/physics/components/RegisterPhysics.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/RegisterUi.h"
-#include "engine/ui/UIEventSystem.h"
-#include "missions/BreakBombModeManager.h"
-#include "missions/EliteQModeManager.h"
-#include "missions/GangsterQModeManager.h"
-#include "missions/HostageRescueModeManager.h"
-#include "missions/LevelModeManager.h"
-#include "missions/TestTarget.h"
-#include "missions/ZombieQModeManager.h"
-#include "player/RegisterPlayerBody.h"
-#include "player/RegisterWeapons.h"
-#include "screens/AdjustGui.h"
-#include "screens/BtnClick.h"
-#include "screens/MenuVesk.h"
-#include "screens/OverUI.h"
-#include "screens/PlayUI.h"
-#include "screens/StoreVesk.h"
-#include "sdk/Ads.h"
-#include "sdk/SDKMgr.h"
-
-namespace {
-
-template <class... T>
-void RegisterAll() {
-    (eng::RegisterComponent<T>(), ...);
-}
-
-void RegisterCore() {
-    RegisterAll<GameR, GamePlayR, GameResR, LoadGame, Loading, LoadLevelUnDestroy, FM, test>();
-}
-void RegisterPlayer() {
-    RegisterPlayerBodyComponents();
-    RegisterWeaponComponents();
-}
-void RegisterMissions() {
-    RegisterAll<LevelModeManager, BreakBombModeManager, HostageRescueModeManager, GangsterQModeManager,
-                EliteQModeManager, ZombieQModeManager, TestTarget>();
-}
-void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI>(); }
-void RegisterAudioEffects() { RegisterAll<GameSoundResR, GameSoundResPlayR, EffectsManagerR>(); }
-void RegisterSdk() { RegisterAll<SDKMgr>(); }
-
-}  // namespace
+#include "missions/RegisterMissions.h"
+#include "player/RegisterPlayer.h"
+#include "screens/RegisterScreens.h"
+#include "sdk/RegisterSdk.h"
 
 void RegisterGame() {
     static bool done = false;
     if (done) return;
     done = true;
-    eng::RegisterPhysicsComponents();
-    eng::RegisterAnimComponents();
-    eng::RegisterAudioComponents();
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
+    // The engine's areas first: the game's types and content build on theirs.
+    eng::RegisterPhysics();
+    eng::RegisterAnim();
+    eng::RegisterAudio();
+    eng::RegisterRender();
+    eng::RegisterUi();
     RegisterCore();
     RegisterPlayer();
     RegisterMissions();
     RegisterScreens();
     RegisterAudioEffects();
     RegisterSdk();
-    // The crosshair is ready before the mission start reads it, and the mission's weapon is
-    // equipped before the weapon root picks it up.
-    eng::ExecutionOrder::Set("ArmR", -300);
-    eng::ExecutionOrder::Set("GamePlayR", -200);
-    eng::ExecutionOrder::Set("PlayerWeapons", -100);
-    eng::UIEventSystem::SetClickCallback(BtnClick::OnClick);
-    eng::Engine::OnReset(ResetGameStatics);
-}
-
-void ResetGameStatics() {
-    ResetCoreStatics();
-    AsyncSceneLoad::ResetStatics();
-    GamePlayR::ResetStatics();
-    GameManagerR::ResetStatics();
-    Loading::ResetStatics();
-    LoadLevelUnDestroy::ResetStatics();
-    LevelModeManager::ResetStatics();
-    BreakBombModeManager::ResetStatics();
-    HostageRescueModeManager::ResetStatics();
-    GangsterQModeManager::ResetStatics();
-    EliteQModeManager::ResetStatics();
-    ZombieQModeManager::ResetStatics();
-    PlayUI::ResetStatics();
-    BtnClick::ResetStatics();
-    OverUI::ResetStatics();
-    MenuVesk::ResetStatics();
-    StoreVesk::ResetStatics();
-    AdjustGui::ResetStatics();
-    GameSoundResR::gameSoundRes.Reset();
-    GameSoundResPlayR::gameSoundResPlayR.Reset();
-    SDKMgr::ResetStatics();
-    Ads::ResetStatics();
 }
 
 bool InstallPlatform(const std::string& rendererName) {

@@ -1,12 +1,13 @@
 #include "missions/BreakBombModeManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/ClassFields.h"
 
 ENG_DESCRIBE(BreakBombModeManager) { d.Method("CreateQGangsters", &BreakBombModeManager::CreateQGangsters); }
 
 void BreakBombModeManager::CreateQGangsters() { eng::Log("BreakBombModeManager: CreateQGangsters"); }
 
-void BreakBombModeManager::ResetStatics() {
-    breakBombModeManager.Reset();
-    curSelectLevel = 1;
+void BreakBombModeManager::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("breakBombModeManager", &breakBombModeManager);
+    f.Field("curSelectLevel", &curSelectLevel, 1);
 }

@@ -9,7 +9,7 @@ class BreakBombModeManager : public eng::Component {
 
     /// Starts the mission of this mode.
     void CreateQGangsters();
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<BreakBombModeManager> breakBombModeManager;
     inline static int curSelectLevel = 1;

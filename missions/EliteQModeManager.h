@@ -9,7 +9,7 @@ class EliteQModeManager : public eng::Component {
 
     /// Starts the mission of this mode.
     void CreateQGAndZ();
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<EliteQModeManager> eliteQModeManager;
 

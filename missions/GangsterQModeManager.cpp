@@ -1,11 +1,12 @@
 #include "missions/GangsterQModeManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/ClassFields.h"
 
 ENG_DESCRIBE(GangsterQModeManager) { d.Method("CreateQGangsters", &GangsterQModeManager::CreateQGangsters); }
 
 void GangsterQModeManager::CreateQGangsters() { eng::Log("GangsterQModeManager: CreateQGangsters"); }
 
-void GangsterQModeManager::ResetStatics() {
-    gangsterQModeManager.Reset();
+void GangsterQModeManager::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("gangsterQModeManager", &gangsterQModeManager);
 }

@@ -1,12 +1,13 @@
 #include "missions/HostageRescueModeManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/ClassFields.h"
 
 ENG_DESCRIBE(HostageRescueModeManager) { d.Method("CreateQGangsters", &HostageRescueModeManager::CreateQGangsters); }
 
 void HostageRescueModeManager::CreateQGangsters() { eng::Log("HostageRescueModeManager: CreateQGangsters"); }
 
-void HostageRescueModeManager::ResetStatics() {
-    hostageRescueModeManager.Reset();
-    curSelectLevel = 2;
+void HostageRescueModeManager::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("hostageRescueModeManager", &hostageRescueModeManager);
+    f.Field("curSelectLevel", &curSelectLevel, 2);
 }

@@ -9,7 +9,7 @@ class HostageRescueModeManager : public eng::Component {
 
     /// Starts the mission of this mode.
     void CreateQGangsters();
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<HostageRescueModeManager> hostageRescueModeManager;
     inline static int curSelectLevel = 2;  // the hostage mode starts at level 2

@@ -1,12 +1,13 @@
 #include "missions/LevelModeManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/ClassFields.h"
 
 ENG_DESCRIBE(LevelModeManager) { d.Method("CreateQGangsters", &LevelModeManager::CreateQGangsters); }
 
 void LevelModeManager::CreateQGangsters() { eng::Log("LevelModeManager: CreateQGangsters"); }
 
-void LevelModeManager::ResetStatics() {
-    levelModeManager.Reset();
-    curSelectLevel = 1;
+void LevelModeManager::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("levelModeManager", &levelModeManager);
+    f.Field("curSelectLevel", &curSelectLevel, 1);
 }

@@ -9,7 +9,7 @@ class LevelModeManager : public eng::Component {
 
     /// Starts the mission of this mode.
     void CreateQGangsters();
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<LevelModeManager> levelModeManager;
     inline static int curSelectLevel = 1;  // level to play; also picks the player's spawn point in every mode

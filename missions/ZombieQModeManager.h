@@ -9,7 +9,7 @@ class ZombieQModeManager : public eng::Component {
 
     /// Starts the mission of this mode.
     void CreateQZombies();
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<ZombieQModeManager> zombieQModeManager;
     inline static int curSelectLevel = 1;

@@ -6,6 +6,7 @@
 #include "core/GameManagerR.h"
 #include "core/GameR.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/ClassFields.h"
 #include "engine/ui/UIRect.h"
 #include "player/FireBtnClick.h"
 #include "player/PlayerRManager.h"
@@ -132,4 +133,9 @@ void ArmR::MoveBars(float factor, float spread) {
         const float target = rest + kBars[i].sign * spread;
         p[axis] += (target - p[axis]) * t;
     }
+}
+
+void ArmR::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("lSize", &lSize, 8.0f);
+    f.Field("lsSize", &lsSize, 8.0f);
 }

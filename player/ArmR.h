@@ -20,10 +20,7 @@ class ArmR : public eng::Component {
     /// Gives a bar a width (W) or height (H) of at least 1.
     void AdjustArmW(eng::GameObject* image);
     void AdjustArmH(eng::GameObject* image, float minimum = 1.0f);
-    static void ResetStatics() {
-        lSize = 8.0f;
-        lsSize = 8.0f;
-    }
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     std::vector<eng::Ref<eng::GameObject>> arms;  // bar images: 0 top, 1 bottom, 2 left, 3 right
     std::vector<float> preArmsPos{0.0f, 0.0f, 0.0f, 0.0f};  // rest offsets of the bars

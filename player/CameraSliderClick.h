@@ -11,7 +11,7 @@ class CameraSliderClick : public eng::Component, public eng::IPressListener {
     /// The button's press events (the finger going down or lifting, and the click after a lift).
     void OnPress(bool pressed) override;
     void OnClick() override;
-    static void ResetStatics() { bClickCameraSlider = false; }
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static bool bClickCameraSlider = false;
 };

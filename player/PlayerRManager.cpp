@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/ClassFields.h"
 #include "player/ArmR.h"
 #include "player/FPSPlayer.h"
 #include "player/Joystick.h"
@@ -75,12 +76,6 @@ PlayerR* PlayerRManager::GetPlayer() {
     return player.get();
 }
 
-void PlayerRManager::ResetStatics() {
-    player.reset();
-    armObj.Reset();
-    sightObject.Reset();
-    boundManager.Reset();
-}
 
 PlayerRManager* PlayerRManager::CurrentManager() {
     if (PlayerRManager* bound = boundManager.Get()) return bound;
@@ -442,4 +437,11 @@ void PlayerRManager::ApplyDamage(float lv) {
         OverUI::ShowGameOver(kGameOverFail);
     }
     if (PlayUI* ui = PlayUI::playUIScript.Get()) ui->updatePlayData();
+}
+
+void PlayerRManager::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("player", &player);
+    f.Field("armObj", &armObj);
+    f.Field("sightObject", &sightObject);
+    f.Field("boundManager", &boundManager);
 }

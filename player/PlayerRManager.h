@@ -24,7 +24,7 @@ class PlayerRManager : public eng::Component {
     /// The profile; the first call of the process creates it from the store.
     static PlayerR* GetPlayer();
     /// Drops the profile and the scene references (the next GetPlayer loads a new profile).
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
     /// The setup bound last by InitPlayer while it lives, else the profile's own plain instance.
     static PlayerRManager* CurrentManager();
 

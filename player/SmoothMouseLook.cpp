@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/components/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ClassFields.h"
 #include "player/Joystick.h"
 #include "player/MoveR.h"
 
@@ -107,4 +108,8 @@ void SmoothMouseLook::TurnStep(int index) {
     self->localRotation = glm::slerp(self->localRotation, target, t);
     const glm::vec3 euler = self->localEulerAngles();
     self->SetLocalEulerAngles({euler.x, euler.y, 0.0f});
+}
+
+void SmoothMouseLook::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("smoothMouseLook", &smoothMouseLook);
 }

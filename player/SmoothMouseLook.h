@@ -14,7 +14,7 @@ class SmoothMouseLook : public eng::Component {
     static float ClampAngle(float angle, float min, float max);
     /// One turning step for touch `index` (-1: no touch, the desktop mouse).
     void TurnStep(int index);
-    static void ResetStatics() { smoothMouseLook.Reset(); }
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<SmoothMouseLook> smoothMouseLook;
 

@@ -9,7 +9,7 @@ class AdjustGui : public eng::Component {
 
     inline static float xScale = 0.0f;  // screen width / 800
     inline static float yScale = 0.0f;  // screen height / 480
-    static void ResetStatics() { xScale = yScale = 0.0f; }
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "screens/BtnClick.h"
 
 #include "core/GameR.h"
+#include "engine/scene/ClassFields.h"
 #include "screens/PlayUI.h"
 
 void BtnClick::OnClick(const std::string& name) {
@@ -9,4 +10,8 @@ void BtnClick::OnClick(const std::string& name) {
     // The other screens' responses come with the screens themselves.
     if (GameR::gameState() == GameState::GAMEPLAY)
         if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->PlayBtnResponse();
+}
+
+void BtnClick::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("btnname", &btnname, std::string());
 }

@@ -4,11 +4,15 @@
 
 #include <string>
 
+namespace eng {
+class ClassFieldsBuilder;
+}
+
 class BtnClick {
 public:
     /// Routes a click on the button object `name` (the widget toolkit's click callback).
     static void OnClick(const std::string& name);
-    static void ResetStatics() { btnname.clear(); }
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static std::string btnname;  // the object name of the last routed press
 };

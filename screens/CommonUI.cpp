@@ -1,3 +1,9 @@
 #include "screens/CommonUI.h"
 
+#include "engine/scene/ClassFields.h"
+
 void CommonUI::UpdateCommon() {}
+
+void CommonUI::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("commonUIScript", &commonUIScript, nullptr);
+}

@@ -2,6 +2,7 @@
 
 #include "core/GameR.h"
 #include "core/Loading.h"
+#include "engine/scene/ClassFields.h"
 #include "screens/StoreVesk.h"
 
 ENG_DESCRIBE(MenuVesk) { d.Field("menuObj", &MenuVesk::menuObj); }
@@ -26,7 +27,7 @@ void MenuVesk::ShowMenu(bool bShow) {
     if (eng::GameObject* panel = menuObj.Get()) panel->SetActive(bShow);
 }
 
-void MenuVesk::ResetStatics() {
-    menuScript.Reset();
-    startedOnce = false;
+void MenuVesk::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("menuScript", &menuScript);
+    f.Field("startedOnce", &startedOnce, false);
 }

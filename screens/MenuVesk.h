@@ -10,7 +10,7 @@ class MenuVesk : public eng::Component {
 
     /// Shows (state MENU) or hides the main menu.
     void ShowMenu(bool bShow);
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<MenuVesk> menuScript;
     eng::Ref<eng::GameObject> menuObj;  // the menu panel

@@ -4,6 +4,7 @@
 
 #include "core/GameR.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ClassFields.h"
 #include "screens/PlayUI.h"
 
 ENG_DESCRIBE(OverUI) {}
@@ -16,7 +17,7 @@ void OverUI::ShowGameOver(int reason) {
     if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->ShowPlay(false);
 }
 
-void OverUI::ResetStatics() {
-    overUIScript.Reset();
-    lastReason = -1;
+void OverUI::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("overUIScript", &overUIScript);
+    f.Field("lastReason", &lastReason, -1);
 }

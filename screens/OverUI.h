@@ -10,7 +10,7 @@ class OverUI : public eng::Component {
     /// The one way a mission ends; the caller sets GameManagerR.bGameOver and bWin first.
     /// On a loss, reason 1 is "TIME UP" and any other value "YOU FAIL".
     static void ShowGameOver(int reason);
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<OverUI> overUIScript;
     inline static int lastReason = -1;  // the reason of the last game over; -1 before any

@@ -4,6 +4,7 @@
 
 #include "core/GameR.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ClassFields.h"
 #include "player/CameraKick.h"
 #include "player/PlayerRManager.h"
 #include "player/PlayerWeapons.h"
@@ -117,9 +118,12 @@ eng::Routine PlayUI::ReturnToScopeAfterShot() {
     bShooting = false;
 }
 
-void PlayUI::ResetStatics() {
-    playUIScript.Reset();
-    bReload = bJump = bCrouch = bZoom = false;
-    gStartCoolTime = -100.0f;
-    gCoolTime = 10.0f;
+void PlayUI::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("playUIScript", &playUIScript);
+    f.Field("bReload", &bReload, false);
+    f.Field("bJump", &bJump, false);
+    f.Field("bCrouch", &bCrouch, false);
+    f.Field("bZoom", &bZoom, false);
+    f.Field("gStartCoolTime", &gStartCoolTime, -100.0f);
+    f.Field("gCoolTime", &gCoolTime, 10.0f);
 }

@@ -16,7 +16,7 @@ class PlayUI : public eng::Component {
     void PlayBtnResponse();
     /// Refreshes every readout after a change of ammunition, props, coins, health or counters.
     void updatePlayData();
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     // ---- Scope ---------------------------------------------------------------------------------
     /// Enters the scope: only while it is off and the weapon in hand is a sniper weapon.

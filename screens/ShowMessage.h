@@ -4,10 +4,14 @@
 
 #include <string>
 
+namespace eng {
+class ClassFieldsBuilder;
+}
+
 class ShowMessage {
 public:
     static void showMsg(const std::string& text);
-    static void ResetStatics() { lastShown.clear(); }
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static std::string lastShown;
 };

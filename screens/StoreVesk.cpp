@@ -1,6 +1,7 @@
 #include "screens/StoreVesk.h"
 
 #include "core/GameR.h"
+#include "engine/scene/ClassFields.h"
 
 ENG_DESCRIBE(StoreVesk) {}
 
@@ -9,7 +10,7 @@ void StoreVesk::ShowWeaponTab() {
     GameR::SetGameState(GameState::WEAPON);
 }
 
-void StoreVesk::ResetStatics() {
-    storeScript.Reset();
-    LScene = "map";
+void StoreVesk::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("storeScript", &storeScript);
+    f.Field("LScene", &LScene, std::string("map"));
 }

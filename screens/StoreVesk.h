@@ -11,7 +11,7 @@ class StoreVesk : public eng::Component {
 
     /// Opens the hub on its weapon tab (state WEAPON).
     void ShowWeaponTab();
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<StoreVesk> storeScript;
     inline static std::string LScene = "map";  // the last mission scene loaded

@@ -1,11 +1,15 @@
 #pragma once
 // The game's ad glue that the screens call; it forwards to the SDK facade.
 
+namespace eng {
+class ClassFieldsBuilder;
+}
+
 class Ads {
 public:
     static void displayBanner();
     static void hideBanner();
     /// Set once the loading interstitial has been shown this process.
     inline static bool LoadingAdsShowed = false;
-    static void ResetStatics() { LoadingAdsShowed = false; }
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 };

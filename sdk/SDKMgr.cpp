@@ -1,6 +1,7 @@
 #include "sdk/SDKMgr.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/ClassFields.h"
 
 ENG_DESCRIBE(SDKMgr) { d.Method("ShowBanner", &SDKMgr::ShowBanner); d.Method("HideBanner", &SDKMgr::HideBanner); }
 
@@ -37,8 +38,8 @@ void SDKMgr::ShowReward(const std::function<void()>& onReward) {
     if (onReward) onReward();
 }
 
-void SDKMgr::ResetStatics() {
-    initialised = false;
-    sdkImp.reset();
-    instance.Reset();
+void SDKMgr::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("initialised", &initialised, false);
+    f.Field("sdkImp", &sdkImp);
+    f.Field("instance", &instance);
 }

@@ -26,7 +26,7 @@ class SDKMgr : public eng::Component {
     /// Without a reward manager the reward is granted at once.
     void ShowReward(const std::function<void()>& onReward);
 
-    static void ResetStatics();
+    static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     bool bannerVisible = false;
 

@@ -5,7 +5,7 @@
 
 namespace eng {
 
-void RegisterAudioComponents() {
+void RegisterAudio() {
     RegisterComponent<AudioSource>();
     RegisterComponent<AudioListener>();
 }

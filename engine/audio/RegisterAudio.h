@@ -4,6 +4,6 @@
 
 namespace eng {
 
-void RegisterAudioComponents();
+void RegisterAudio();
 
 }  // namespace eng

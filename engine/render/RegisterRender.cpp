@@ -11,7 +11,7 @@
 
 namespace eng {
 
-void RegisterRenderComponents() {
+void RegisterRender() {
     RegisterComponent<Camera>();
     RegisterComponent<MeshRenderer>();
     RegisterComponent<ParticleSystem>();

@@ -4,6 +4,6 @@
 
 namespace eng {
 
-void RegisterRenderComponents();
+void RegisterRender();
 
 }  // namespace eng

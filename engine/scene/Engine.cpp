@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ClassFields.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -132,6 +133,8 @@ void Engine::Reset() {
     SceneManager::Reset();
     detail::GameClock() = detail::Clock();
     Random::Reset();
+    // The scene is gone, so no component reads a class-level field while it is put back.
+    ClassFields::ResetAll();
     const auto callbacks = TheHooks().reset;
     for (const auto& callback : callbacks) RunHook("reset", [&] { callback(); });
 }

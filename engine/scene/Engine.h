@@ -30,9 +30,12 @@ namespace eng {
 //         d.Method("HideMsg", &PlayUI::HideMsg);
 //         d.Routine("ShowTime", &PlayUI::ShowTime);
 //     }
-//     // screens/RegisterScreens.cpp: one list per subsystem, called by the runner at start
-//     void RegisterScreensComponents() { eng::RegisterComponent<PlayUI>(); ... }
-//     eng::ExecutionOrder::SetTable({{"ArmR", -300}, {"GamePlayR", -200}, {"PlayerWeapons", -100}});
+//     // screens/RegisterScreens.cpp: one module per subsystem, called by the runner at start
+//     void RegisterScreens() {
+//         eng::RegisterComponent<PlayUI>(); ...
+//         eng::RegisterClassFields<PlayUI>("PlayUI");   // its static fields (ClassFields.h)
+//         ApplyExecutionOrder({"PlayUI", ...});         // its entries of the one order table
+//     }
 //
 // (2) Build list and first scene (data/build.json, data/scenes/UI2.json):
 //     eng::SceneManager::LoadBuildList();          // also read on first use
@@ -85,11 +88,13 @@ public:
 
     /// Back to the first-start state: every object destroyed (kept ones too, with OnDisable and
     /// OnDestroy), delayed calls and routines dropped, templates and scene state forgotten, time
-    /// and the random source reset; then the reset callbacks run, so game code clears its class-level
-    /// fields. Component registrations, the execution order table, hooks, scene-loaded listeners and
-    /// the reset callbacks themselves stay. Refused (logged) inside a frame.
+    /// and the random source reset; then every class-level field registered with ClassFields goes
+    /// back to its start value (in registration order) and the reset callbacks run (the engine's own
+    /// caches). Component registrations, the execution order table, hooks, scene-loaded listeners,
+    /// the field registry and the reset callbacks themselves stay. Refused (logged) inside a frame.
     static void Reset();
-    /// Adds a callback run by every Reset, in the order added.
+    /// Adds a callback run by every Reset, in the order added. For the engine's own caches: game
+    /// code registers its class-level fields with ClassFields instead.
     static void OnReset(std::function<void()> callback);
 
     static void SetInputHook(std::function<void()> hook);

@@ -8,8 +8,8 @@
 
 namespace eng {
 
-/// The game keeps its whole table in one place and sets it at start, e.g.
-///   eng::ExecutionOrder::SetTable({{"ArmR", -300}, {"GamePlayR", -200}, {"PlayerWeapons", -100}});
+/// The game keeps its whole table in one place (core/ExecutionOrderTable.cpp); each registration
+/// module enters the rows of the types it registers, e.g. ExecutionOrder::Set("ArmR", -300).
 /// Entries survive Engine::Reset (they are configuration, not state). Changing an entry re-sorts the
 /// live components at the next safe point.
 class ExecutionOrder {

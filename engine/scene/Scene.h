@@ -1,8 +1,10 @@
 #pragma once
 // Everything game code needs from the scene layer in one include: objects, components, their
-// description, routines, time, random draws, templates and scenes. Start with Engine.h's usage note.
+// description, class-level fields, routines, time, random draws, templates and scenes. Start with
+// Engine.h's usage note.
 
 #include "engine/scene/AsyncOperation.h"
+#include "engine/scene/ClassFields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/ExecutionOrder.h"

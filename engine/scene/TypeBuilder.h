@@ -39,8 +39,8 @@ public:                                                                \
 ///
 /// Registration: a type is registered the first time code adds one (AddComponent<T>) or when
 /// eng::RegisterComponent<T>() is called. Types that only content names must be registered before the
-/// content loads, so each subsystem keeps one registration function listing its component types
-/// (e.g. RegisterScreensComponents()), called by the runner at start. That list also keeps the
+/// content loads, so each subsystem keeps one registration module listing its component types
+/// (e.g. RegisterScreens()), called by the runner at start. That list also keeps the
 /// linker from dropping object files of a static library that no code references.
 #define ENG_DESCRIBE(Type) void Type::Describe([[maybe_unused]] ::eng::TypeBuilder<Type>& d)
 

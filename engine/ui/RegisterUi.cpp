@@ -11,7 +11,7 @@
 
 namespace eng {
 
-void RegisterUiComponents() {
+void RegisterUi() {
     RegisterComponent<UIRect>();
     RegisterComponent<UIRoot>();
     RegisterComponent<UISprite>();

@@ -6,6 +6,6 @@ namespace eng {
 
 /// Registers UIRect, UIRoot, UISprite, UILabel, UIButton and UISlider and installs UIEventSystem.
 /// Safe to call more than once.
-void RegisterUiComponents();
+void RegisterUi();
 
 }  // namespace eng

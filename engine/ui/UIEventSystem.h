@@ -30,7 +30,7 @@ class UIEventSystem {
 public:
     /// Sets the engine's UI-dispatch hook to dispatch Input::touches(), answers the input module's
     /// named-button presses with PressButtonByName, and makes Engine::Reset drop every press.
-    /// Idempotent (RegisterUiComponents calls it).
+    /// Idempotent (RegisterUi calls it).
     static void Install();
     /// One dispatch of a frame's touches (the hook's work; tests call it with their own touches).
     static void Dispatch(const std::vector<Touch>& touches);

@@ -5,9 +5,10 @@
 #include <atomic>
 #include <fstream>
 
-#include "core/CoreStatics.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/GameSetup.h"
 
 namespace coretest {
 
@@ -21,14 +22,15 @@ void CoreTest::SetUp() {
     // The data folder is left alone: a fixture's TempDataDir member has already pointed it at
     // its own folder, and restores the packaged one when it goes.
     eng::Store().Close();
-    ResetCoreStatics();
+    RegisterGame();
+    eng::Engine::Reset();
 }
 
 void CoreTest::TearDown() {
-    ResetCoreStatics();
+    eng::Engine::Reset();
     eng::Store().Close();
 }
 
-void CoreTest::Restart() { ResetCoreStatics(); }
+void CoreTest::Restart() { eng::Engine::Reset(); }
 
 }  // namespace coretest

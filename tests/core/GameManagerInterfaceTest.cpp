@@ -13,6 +13,7 @@
 #include "core/GameR.h"
 #include "core/PlayerR.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "player/PlayerRManager.h"
 
@@ -149,10 +150,10 @@ TEST_F(GameManagerInterfaceTest, BaseAddressIsASetting) {
     EXPECT_EQ(Client::BaseAddress(), Client::kDefaultBaseAddress);
     {
         coretest::TempDataDir data;
-        Client::ResetStatics();
+        eng::Engine::Reset();
         data.Write("server.json", R"({"baseAddress": "https://games.example.test:8080/games3/api?func="})");
         EXPECT_EQ(Client::BaseAddress(), "https://games.example.test:8080/games3/api?func=");
-        Client::ResetStatics();
+        eng::Engine::Reset();
         data.Write("server.json", R"({"baseAddress": 5})");
         LogCapture log;
         EXPECT_EQ(Client::BaseAddress(), Client::kDefaultBaseAddress);

@@ -10,7 +10,7 @@
 #include "engine/physics/components/LayerMask.h"
 #include "engine/physics/components/MeshCollider.h"
 #include "engine/physics/components/Physics.h"
-#include "engine/physics/components/RegisterPhysicsComponents.h"
+#include "engine/physics/components/RegisterPhysics.h"
 #include "engine/physics/components/Rigidbody.h"
 #include "engine/physics/components/SphereCollider.h"
 #include "engine/physics/components/SpringJoint.h"

@@ -9,7 +9,7 @@
 
 #include "AnimTestSupport.h"
 #include "engine/anim/Animation.h"
-#include "engine/anim/RegisterAnimComponents.h"
+#include "engine/anim/RegisterAnim.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -325,7 +325,7 @@ std::string ReadData(const std::string& path) {
 }
 
 TEST_F(AnimTest, ContentNamesTheClipsAndTheDefaultPlaysAutomatically) {
-    eng::RegisterAnimComponents();
+    eng::RegisterAnim();
     eng::RegisterComponent<Kick>();
     const auto result = eng::SceneLoader::LoadText(ReadData("scenes/rig.json"), "scenes/rig.json");
     ASSERT_TRUE(result.ok);

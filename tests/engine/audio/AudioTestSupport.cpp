@@ -22,7 +22,7 @@ std::vector<uint8_t> Wav(double seconds, int sampleRate, int channels, int bits,
 }
 
 void AudioTest::SetUp() {
-    eng::RegisterAudioComponents();
+    eng::RegisterAudio();
     eng::Engine::Reset();
     auto silent = std::make_unique<eng::SilentAudio>();
     device = silent.get();

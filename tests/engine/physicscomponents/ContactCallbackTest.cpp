@@ -91,7 +91,7 @@ TEST_F(ContactCallbackComponentTest, ALandingReportsItsImpactSpeedContactsAndThe
 
     // The impact speed of the first contact: about sqrt(2 g h) for a 1.5 m drop.
     Engine::Reset();
-    RegisterPhysicsComponents();
+    RegisterPhysics();
     ASSERT_TRUE(Physics::Install("bullet"));
     StaticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
     crate = DynamicBox("Crate", {0, 2, 0});

@@ -8,7 +8,7 @@ using namespace eng;
 
 void PhysicsComponentsTest::SetUp() {
     Engine::Reset();
-    RegisterPhysicsComponents();
+    RegisterPhysics();
     SetLogToStderr(false);
     previousSink = SetLogSink([this](LogLevel level, std::string_view line) {
         if (level != LogLevel::Info) problems.emplace_back(line);

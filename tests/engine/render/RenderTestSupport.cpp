@@ -14,7 +14,7 @@
 namespace rendertest {
 
 void RenderTest::SetUp() {
-    eng::RegisterRenderComponents();
+    eng::RegisterRender();
     eng::Engine::Reset();
     eng::Screen::SetSize(1280, 720);
     auto null = std::make_unique<eng::NullRenderer>();

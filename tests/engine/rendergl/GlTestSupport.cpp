@@ -67,8 +67,8 @@ void GlRenderTest::SetUp() {
     if (!HaveContext())
         GTEST_SKIP() << "no OpenGL 3.3 context can be made here (" << environment->reason
                      << "); run under a display or xvfb-run -a";
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
+    eng::RegisterRender();
+    eng::RegisterUi();
     eng::Engine::Reset();
     eng::Screen::SetSize(kWidth, kHeight);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -10,7 +10,7 @@
 
 #include "engine/audio/RegisterAudio.h"
 #include "engine/physics/components/Physics.h"
-#include "engine/physics/components/RegisterPhysicsComponents.h"
+#include "engine/physics/components/RegisterPhysics.h"
 #include "engine/physics/components/Rigidbody.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/resources/Resources.h"
@@ -26,10 +26,10 @@ protected:
     void SetUp() override {
         eng::Engine::Reset();
         RegisterGame();
-        eng::RegisterPhysicsComponents();
-        eng::RegisterRenderComponents();
-        eng::RegisterAudioComponents();
-        eng::RegisterUiComponents();
+        eng::RegisterPhysics();
+        eng::RegisterRender();
+        eng::RegisterAudio();
+        eng::RegisterUi();
         eng::RegisterComponent<TestTarget>();
         ASSERT_TRUE(eng::Physics::Install("bullet"));
     }

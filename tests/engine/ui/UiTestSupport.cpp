@@ -26,7 +26,7 @@ void Recorder::Clicked() { events.push_back(gameObject()->name + ":bound"); }
 
 void UiTest::SetUp() {
     eng::Engine::Reset();
-    eng::RegisterUiComponents();
+    eng::RegisterUi();
     eng::RegisterComponent<Recorder>();
     eng::Screen::SetSize(800, 480);
     eng::UIEventSystem::SetClickCallback({});

@@ -1,13 +1,13 @@
 #include "BodyTestSupport.h"
 
 #include "core/GameR.h"
-#include "engine/anim/RegisterAnimComponents.h"
+#include "engine/anim/RegisterAnim.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/components/Physics.h"
-#include "engine/physics/components/RegisterPhysicsComponents.h"
+#include "engine/physics/components/RegisterPhysics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/resources/Resources.h"
@@ -16,8 +16,6 @@
 #include "engine/ui/RegisterUi.h"
 #include "game/GameSetup.h"
 #include "player/PlayerRManager.h"
-#include "player/RegisterPlayerBody.h"
-#include "player/RegisterWeapons.h"
 #include "screens/AdjustGui.h"
 
 namespace bodytest {
@@ -25,13 +23,11 @@ namespace bodytest {
 void BodyTest::SetUp() {
     eng::SetLogToStderr(false);
     RegisterGame();
-    eng::RegisterPhysicsComponents();
-    eng::RegisterAudioComponents();
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
-    eng::RegisterAnimComponents();
-    RegisterPlayerBodyComponents();
-    RegisterWeaponComponents();
+    eng::RegisterPhysics();
+    eng::RegisterAudio();
+    eng::RegisterRender();
+    eng::RegisterUi();
+    eng::RegisterAnim();
     eng::SetDataDir(GAME_DATA_DIR);
     eng::Screen::SetSize(800, 480);
     eng::Engine::Reset();

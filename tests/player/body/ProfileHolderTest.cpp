@@ -13,7 +13,7 @@ using bodytest::BodyTest;
 class ProfileHolderTest : public BodyTest {};
 
 TEST_F(ProfileHolderTest, TheFirstReadInAnEmptyStoreGivesTheDefaultProfile) {
-    PlayerRManager::ResetStatics();
+    eng::Engine::Reset();
     const PlayerR* profile = PlayerRManager::GetPlayer();
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->coins(), PlayerR::kStartCoins);

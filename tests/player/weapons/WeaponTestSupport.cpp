@@ -5,7 +5,7 @@
 #include "engine/physics/components/BoxCollider.h"
 #include "engine/physics/components/CapsuleCollider.h"
 #include "engine/physics/components/Physics.h"
-#include "engine/physics/components/RegisterPhysicsComponents.h"
+#include "engine/physics/components/RegisterPhysics.h"
 #include "engine/physics/components/Rigidbody.h"
 #include "engine/physics/components/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -18,8 +18,6 @@
 #include "player/Ironsights.h"
 #include "player/PlayerRManager.h"
 #include "player/PlayerWeapons.h"
-#include "player/RegisterPlayerBody.h"
-#include "player/RegisterWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "player/WeaponBehavior.h"
 #include "screens/PlayUI.h"
@@ -47,9 +45,7 @@ void AddCameraClips(eng::Animation& clips) {
 void WeaponTest::SetUp() {
     eng::SetLogToStderr(false);
     RegisterGame();
-    RegisterPlayerBodyComponents();
-    RegisterWeaponComponents();
-    eng::RegisterPhysicsComponents();
+    eng::RegisterPhysics();
     eng::RegisterComponent<HitRecorder>();
     eng::SetDataDir(GAME_DATA_DIR);
     eng::Engine::Reset();

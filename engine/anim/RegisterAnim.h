@@ -5,6 +5,6 @@
 namespace eng {
 
 /// Registers Animation. Safe to call more than once.
-void RegisterAnimComponents();
+void RegisterAnim();
 
 }  // namespace eng

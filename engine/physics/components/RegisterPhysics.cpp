@@ -1,10 +1,10 @@
-#include "engine/physics/components/RegisterPhysicsComponents.h"
+#include "engine/physics/components/RegisterPhysics.h"
 
 #include "engine/physics/components/PhysicsComponents.h"
 
 namespace eng {
 
-void RegisterPhysicsComponents() {
+void RegisterPhysics() {
     RegisterComponent<Rigidbody>();
     RegisterComponent<BoxCollider>();
     RegisterComponent<SphereCollider>();

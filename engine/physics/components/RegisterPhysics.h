@@ -6,6 +6,6 @@ namespace eng {
 
 /// Registers Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController
 /// and SpringJoint. Safe to call more than once.
-void RegisterPhysicsComponents();
+void RegisterPhysics();
 
 }  // namespace eng

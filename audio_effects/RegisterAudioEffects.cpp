@@ -1,0 +1,13 @@
+#include "audio_effects/RegisterAudioEffects.h"
+
+#include "audio_effects/EffectsManagerR.h"
+#include "audio_effects/GameSoundResPlayR.h"
+#include "audio_effects/GameSoundResR.h"
+#include "core/ExecutionOrderTable.h"
+#include "engine/scene/ClassFields.h"
+
+void RegisterAudioEffects() {
+    RegisterComponentTypes<GameSoundResR, GameSoundResPlayR, EffectsManagerR>();
+    eng::RegisterClassFields<GameSoundResR>("GameSoundResR");
+    eng::RegisterClassFields<GameSoundResPlayR>("GameSoundResPlayR");
+}

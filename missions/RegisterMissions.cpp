@@ -1,0 +1,22 @@
+#include "missions/RegisterMissions.h"
+
+#include "core/ExecutionOrderTable.h"
+#include "engine/scene/ClassFields.h"
+#include "missions/BreakBombModeManager.h"
+#include "missions/EliteQModeManager.h"
+#include "missions/GangsterQModeManager.h"
+#include "missions/HostageRescueModeManager.h"
+#include "missions/LevelModeManager.h"
+#include "missions/TestTarget.h"
+#include "missions/ZombieQModeManager.h"
+
+void RegisterMissions() {
+    RegisterComponentTypes<LevelModeManager, BreakBombModeManager, HostageRescueModeManager,
+                           GangsterQModeManager, EliteQModeManager, ZombieQModeManager, TestTarget>();
+    eng::RegisterClassFields<LevelModeManager>("LevelModeManager");
+    eng::RegisterClassFields<BreakBombModeManager>("BreakBombModeManager");
+    eng::RegisterClassFields<HostageRescueModeManager>("HostageRescueModeManager");
+    eng::RegisterClassFields<GangsterQModeManager>("GangsterQModeManager");
+    eng::RegisterClassFields<EliteQModeManager>("EliteQModeManager");
+    eng::RegisterClassFields<ZombieQModeManager>("ZombieQModeManager");
+}
