@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/GameSetup.h"
+#include "app/GameSetup.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/GameSetup.h"
+#include "app/GameSetup.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/GameR.h"
 #include "engine/log/Log.h"
-#include "game/HeadlessRunner.h"
+#include "app/headless/HeadlessRunner.h"
 
 static void BM_RunnerColdStartToMenu(benchmark::State& state) {
     eng::SetLogEnabled(false);

@@ -4,15 +4,16 @@
 
 #include <string>
 
-#include "app/desktop/DesktopOptions.h"
+#include "app/runner/RunnerCore.h"
+#include "app/runner/RunnerOptions.h"
 
 class DesktopWindow;
 
 class DesktopGame {
 public:
-    explicit DesktopGame(DesktopOptions options);
+    explicit DesktopGame(RunnerOptions options);
     /// Runs the whole session until the window closes (or the frame limit); the process exit code
-    /// (DesktopOptions.h). The process-wide engine state is reset first and torn down at the end.
+    /// (RunnerExit). The process-wide engine state is reset first and torn down at the end.
     int Run();
 
     /// Frames are paced to this length at least, as the phone build runs: vsync alone would run
@@ -20,24 +21,17 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
 private:
-    struct Outcome {
-        int code = kRunOk;
-        std::string message;  // why the run failed
-    };
+    using Outcome = RunOutcome;
 
-    bool Boot(DesktopWindow& window, Outcome& outcome);
+    /// The window's renderer, OpenAL sound and the window's input, installed during the shared boot.
+    bool InstallFrontEnd(DesktopWindow& window, Outcome& outcome);
     bool InstallRenderer(Outcome& outcome);
-    bool OpenStoreAndContent(Outcome& outcome);
-    bool StartSceneLoad(Outcome& outcome);
-    /// The --mode and --level choice, given after the menu's start as the level screens give it.
-    void ApplyMissionChoice() const;
     /// Handles the window's events and follows its size; false once the player closed it.
     bool PumpEvents(DesktopWindow& window) const;
     void FollowDrawableSize(const DesktopWindow& window) const;
-    /// Runs frames until the window closes or the frame limit; the frames run.
-    int RunFrames(DesktopWindow& window, Outcome& outcome);
+    /// Runs frames until the window closes or the frame limit.
+    void RunFrames(RunnerCore& core, DesktopWindow& window, Outcome& outcome);
     bool TakeScreenshot(Outcome& outcome) const;
-    void TearDown() const;
 
-    DesktopOptions options;
+    RunnerOptions options;
 };

@@ -21,7 +21,7 @@
 #include "engine/render/Light.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "game/GameSetup.h"
+#include "app/GameSetup.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/GameSetup.h"
+#include "app/GameSetup.h"
 
 namespace coretest {
 

@@ -5,7 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/GameSetup.h"
+#include "app/GameSetup.h"
 
 namespace gametest {
 

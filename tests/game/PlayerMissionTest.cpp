@@ -11,7 +11,7 @@
 #include "engine/input/InputState.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEventSystem.h"
-#include "game/GameSetup.h"
+#include "app/GameSetup.h"
 #include "player/FireBtnClick.h"
 #include "player/PlayerRManager.h"
 #include "screens/BtnClick.h"

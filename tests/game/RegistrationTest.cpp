@@ -14,7 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEventSystem.h"
-#include "game/GameSetup.h"
+#include "app/GameSetup.h"
 #include "player/FireBtnClick.h"
 #include "player/PlayerRManager.h"
 #include "screens/PlayUI.h"

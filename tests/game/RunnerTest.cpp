@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "core/GameR.h"
-#include "game/HeadlessRunner.h"
+#include "core/ModeManagerR.h"
+#include "app/headless/HeadlessRunner.h"
 
 using gametest::GameTest;
+using gametest::Lines;
 
 TEST(RunnerOptionsTest, ParsesGoodArgumentsAndNamesTheBadOne) {
     std::string error;
@@ -17,6 +19,16 @@ TEST(RunnerOptionsTest, ParsesGoodArgumentsAndNamesTheBadOne) {
     EXPECT_EQ(ok->scene, "map2");
     EXPECT_EQ(ok->frames, 90);
     EXPECT_EQ(ok->storeFile, "s.db");
+    EXPECT_EQ(ok->mode, -1);
+
+    // Both runners take the mission choice, by mode name or number.
+    for (const auto& [text, mode] :
+         {std::pair{"ZombieMode", GameMode::ZombieMode}, std::pair{"8", GameMode::LevelMode}}) {
+        const auto chosen = ParseRunnerOptions({"--headless", "--mode", text, "--level", "19"}, error);
+        ASSERT_TRUE(chosen) << error;
+        EXPECT_EQ(chosen->mode, mode) << text;
+        EXPECT_EQ(chosen->level, 19);
+    }
 
     const struct {
         std::vector<std::string> args;
@@ -29,6 +41,10 @@ TEST(RunnerOptionsTest, ParsesGoodArgumentsAndNamesTheBadOne) {
         {{"--seconds", "-1"}, "--seconds expects a positive number"},
         {{"--seconds", "nan"}, "--seconds expects a positive number"},
         {{"--frames", "5", "--seconds", "1"}, "either --frames or --seconds"},
+        {{"--mode", "Sniper"}, "--mode expects a mode name (CompetitiveMode, ZombieMode"},
+        {{"--mode", "-1"}, "or its number 0 to 8, got \"-1\""},
+        {{"--level", "1000"}, "--level expects a level number from 1 to 999"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
     };
     for (const auto& c : bad) {
         error.clear();
@@ -55,6 +71,21 @@ TEST_F(GameTest, TheRunnerBootsTheMenuAndStartsAMissionDirectly) {
     EXPECT_EQ(s.scene, "map4");
     EXPECT_EQ(s.gameState, GameState::GAMEPLAY);
     EXPECT_EQ(s.errorLines, 0);
+}
+
+TEST_F(GameTest, TheRunnerStartsTheMissionOfTheModeAndLevelChosen) {
+    std::string error;
+    const auto o = ParseRunnerOptions(
+        {"--headless", "--scene", "map2", "--mode", "ZombieMode", "--level", "19", "--frames", "90"}, error);
+    ASSERT_TRUE(o) << error;
+    RunnerOptions options = *o;
+    options.memoryStore = true;
+    Lines log;
+    const RunSummary s = HeadlessRunner(options).Run();
+    EXPECT_EQ(s.exitCode, kRunOk) << s.message;
+    EXPECT_EQ(s.scene, "map2");
+    // Zombie level 19 sets a goal of 22 kills when the mission starts.
+    EXPECT_TRUE(log.Contains("Need Kill 22 Zombies.")) << log.All();
 }
 
 TEST_F(GameTest, TheRunnerRefusesUnknownScenesAndMissingContent) {

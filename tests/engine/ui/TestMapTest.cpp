@@ -15,7 +15,7 @@
 #include "engine/render/RegisterRender.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RegisterUi.h"
-#include "game/GameSetup.h"
+#include "app/GameSetup.h"
 #include "missions/TestTarget.h"
 #include "tests/support/LogCapture.h"
 

@@ -14,7 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/RegisterUi.h"
-#include "game/GameSetup.h"
+#include "app/GameSetup.h"
 #include "player/PlayerRManager.h"
 #include "screens/AdjustGui.h"
 

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/GameSetup.h"
+#include "app/GameSetup.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/FireBtnClick.h"

@@ -1,4 +1,4 @@
-#include "game/GameSetup.h"
+#include "app/GameSetup.h"
 
 #include "audio_effects/RegisterAudioEffects.h"
 #include "core/RegisterCore.h"

@@ -1,0 +1,141 @@
+#include "app/runner/RunnerOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/ModeManagerR.h"
+
+namespace {
+
+constexpr int kMaxFrames = 60 * 60 * 60;  // an hour of play at 60 Hz
+constexpr int kMaxLevel = 999;
+constexpr int kModeCount = GameMode::LevelMode + 1;
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+std::string ModeNames() {
+    std::string names;
+    for (int m = 0; m < kModeCount; ++m) names += (m ? ", " : "") + GameMode::Name(m);
+    return names;
+}
+
+bool IsValueOption(const std::string& a) {
+    static const char* const kOptions[] = {"--scene", "--frames", "--seconds", "--mode",  "--level",
+                                           "--data",  "--store",  "--script",  "--screenshot"};
+    for (const char* o : kOptions)
+        if (a == o) return true;
+    return false;
+}
+
+/// Takes one option's value into `o`; false with `error` when the value is bad.
+bool TakeValue(const std::string& a, const std::string& v, bool& framesGiven, RunnerOptions& o,
+               std::string& error) {
+    if (a == "--scene") {
+        o.scene = v;
+    } else if (a == "--data") {
+        o.dataDir = v;
+    } else if (a == "--store") {
+        o.storeFile = v;
+    } else if (a == "--script") {
+        o.scriptFile = v;
+    } else if (a == "--screenshot") {
+        o.screenshotFile = v;
+        if (v.empty()) error = "--screenshot expects a file name";
+    } else if (a == "--mode") {
+        if (const auto mode = ParseModeName(v))
+            o.mode = *mode;
+        else
+            error = "--mode expects a mode name (" + ModeNames() + ") or its number 0 to " +
+                    std::to_string(kModeCount - 1) + ", got \"" + v + "\"";
+    } else if (a == "--level") {
+        if (!ParseInt(v, o.level) || o.level < 1 || o.level > kMaxLevel)
+            error = "--level expects a level number from 1 to " + std::to_string(kMaxLevel) + ", got \"" + v +
+                    "\"";
+    } else if (framesGiven) {
+        error = "give either --frames or --seconds, once";
+    } else if (a == "--frames") {
+        if (!ParseInt(v, o.frames) || o.frames < 1 || o.frames > kMaxFrames)
+            error = "--frames expects a whole number from 1 to " + std::to_string(kMaxFrames) + ", got \"" + v +
+                    "\"";
+        framesGiven = true;
+    } else {
+        double seconds = 0;
+        if (!ParseSeconds(v, seconds) || seconds <= 0 || seconds * 60 > kMaxFrames)
+            error = "--seconds expects a positive number up to 3600, got \"" + v + "\"";
+        else
+            o.frames = static_cast<int>(std::ceil(seconds * 60.0 - 1e-9));
+        framesGiven = true;
+    }
+    return error.empty();
+}
+
+}  // namespace
+
+std::string RunnerUsage() {
+    return "usage: game [--headless] [--scene NAME] [--mode MODE] [--level N] [--frames N | --seconds S]\n"
+           "            [--data DIR] [--store FILE] [--script FILE] [--screenshot FILE]\n"
+           "  --headless    no window: frames on a fixed 60 Hz clock, the log on stderr (120 frames by default)\n"
+           "  --screenshot  the desktop game only: a PNG of the last frame";
+}
+
+std::optional<int> ParseModeName(const std::string& text) {
+    // One place for the name lookup, so the mode table can take it over.
+    int number = -1;
+    if (ParseInt(text, number)) return number >= 0 && number < kModeCount ? std::optional(number) : std::nullopt;
+    for (int m = 0; m < kModeCount; ++m)
+        if (GameMode::Name(m) == text) return m;
+    return std::nullopt;
+}
+
+std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
+    RunnerOptions o;
+    bool framesGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        if (!IsValueOption(a)) {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = "option " + a + " needs a value";
+            return std::nullopt;
+        }
+        if (!TakeValue(a, args[++i], framesGiven, o, error)) return std::nullopt;
+    }
+    o.frameLimit = framesGiven;
+    if (o.headless && !o.screenshotFile.empty()) {
+        error = "--screenshot needs the desktop game's window; the headless runner draws nothing";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::string DefaultStorePath() {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "strikesquad" / "store.db").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "strikesquad" / "store.db").string();
+}
+
+int MissionNumber(const std::string& scene) {
+    int n = 0;
+    if (scene.rfind("map", 0) != 0 || !ParseInt(scene.substr(3), n) || n < 1) return 0;
+    return n;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The command line both runners take: the headless runner (--headless) and the desktop game read
+// the same options with one parser, so a run started one way can be repeated the other.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct RunnerOptions {
+    bool headless = false;
+    std::string scene;            // empty: stay in the menu scene
+    int frames = 120;             // the headless runner's length; the desktop's only with frameLimit
+    bool frameLimit = false;      // --frames or --seconds given
+    int mode = -1;                // --mode: a GameMode value; -1 keeps the mode the game starts with
+    int level = 0;                // --level: the selected level of that mode (>= 1); 0 keeps it
+    std::string dataDir;          // empty: the built-in data folder
+    std::string storeFile;        // empty: the user's data folder
+    std::string scriptFile;       // input script (engine/input/InputScript.h); empty: no input
+    std::string screenshotFile;   // desktop only: PNG of the last frame (after --frames N), then quit
+    bool memoryStore = false;     // tests and benchmarks: no file at all
+};
+
+/// Parses the command line (without argv[0]). Absent, with `error` set, on a bad argument:
+/// "--mode expects a mode name (CompetitiveMode ... LevelMode) or its number 0 to 8, got \"Sniper\"".
+std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error);
+std::string RunnerUsage();
+
+/// A mission mode by its name ("ZombieMode") or number ("1"); absent for anything else.
+std::optional<int> ParseModeName(const std::string& text);
+
+/// Where the store lives by default: $XDG_DATA_HOME/strikesquad/store.db, else ~/.local/share/...
+std::string DefaultStorePath();
+
+/// Exit codes of both runners.
+enum RunnerExit {
+    kRunOk = 0,
+    kRunBadArguments = 2,
+    kRunBadContent = 3,
+    kRunNoDisplay = 4,         // desktop: no window or no OpenGL
+    kRunScreenshotFailed = 5,  // desktop: the screenshot could not be written
+};
+
+/// The map number of a mission scene name ("map3" -> 3); 0 for any other scene.
+int MissionNumber(const std::string& scene);
