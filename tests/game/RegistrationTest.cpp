@@ -2,10 +2,14 @@
 // relies on it, and class-level fields that a reset after a mission puts back at their start.
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "GameTestSupport.h"
+#include "app/GameSetup.h"
 #include "core/ExecutionOrderTable.h"
 #include "core/GameManagerR.h"
 #include "core/GameR.h"
@@ -14,7 +18,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEventSystem.h"
-#include "app/GameSetup.h"
 #include "player/FireBtnClick.h"
 #include "player/PlayerRManager.h"
 #include "screens/PlayUI.h"
@@ -44,6 +47,35 @@ TEST(ExecutionOrderTableTest, TheGameTypesRunInTheOrderTheGameReliesOn) {
         EXPECT_EQ(eng::ExecutionOrder::Of(row.type), row.order) << row.type;
         EXPECT_FALSE(row.why.empty()) << row.type;
     }
+}
+
+// A class-level field added without its description would keep its value across resets, and tests
+// would leak into each other: every mutable one in the subsystems' headers must be registered.
+TEST(ClassFieldRegistryTest, EveryMutableClassLevelFieldOfTheGameIsRegistered) {
+    RegisterGame();
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(GAME_DATA_DIR).parent_path();
+    const std::regex owner(R"(^(?:class|struct) (\w+))");
+    const std::regex field(
+        R"(^\s*(?:inline static|static inline) (?!const|constexpr)[^()]*?(\w+)\s*(?:=|;|\{))");
+    int seen = 0;
+    for (const char* dir : {"core", "player", "missions", "screens", "audio_effects", "sdk"}) {
+        for (const auto& entry : fs::directory_iterator(root / dir)) {
+            if (entry.path().extension() != ".h") continue;
+            std::ifstream in(entry.path());
+            std::string line, cls;
+            std::smatch m;
+            while (std::getline(in, line)) {
+                if (std::regex_search(line, m, owner)) cls = m[1];
+                if (!std::regex_search(line, m, field)) continue;
+                ++seen;
+                const std::string name = cls + "." + m[1].str();
+                EXPECT_TRUE(eng::ClassFields::Contains(name))
+                    << name << " (" << entry.path().filename().string() << ") has no description";
+            }
+        }
+    }
+    EXPECT_GT(seen, 50);  // the scan found the fields at all
 }
 
 class ClassFieldResetTest : public GameTest {
