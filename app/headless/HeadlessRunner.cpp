@@ -25,7 +25,8 @@ std::string RigTrace() {
         const PlayerWeapons* weapons = root->GetComponentInChildren<PlayerWeapons>();
         if (!weapons) continue;
         if (const WeaponBehavior* weapon = weapons->CurrentWeapon())
-            out += " mag=" + std::to_string(weapon->bulletsLeft()) + " spare=" + std::to_string(weapon->ammo());
+            out +=
+                " mag=" + std::to_string(weapon->bulletsLeft()) + " spare=" + std::to_string(weapon->ammo());
         break;
     }
     return out;

@@ -9,11 +9,11 @@
 
 struct RunSummary {
     int exitCode = kRunOk;
-    std::string message;    // why the run failed; empty on success
-    std::string scene;      // the active scene at the end
+    std::string message;  // why the run failed; empty on success
+    std::string scene;    // the active scene at the end
     int gameState = 0;
     int frames = 0;
-    int errorLines = 0;     // error lines logged during the run
+    int errorLines = 0;  // error lines logged during the run
 };
 
 class HeadlessRunner {

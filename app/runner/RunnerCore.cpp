@@ -48,7 +48,8 @@ bool PrepareContentAndStore(const RunnerOptions& o, RunOutcome& outcome) {
     eng::Store().Close();
     if (!o.memoryStore) {
         const std::string path = o.storeFile.empty() ? DefaultStorePath() : o.storeFile;
-        if (!eng::Store().Open(path)) eng::LogWarning("game: store \"" + path + "\" unusable; playing without saving");
+        if (!eng::Store().Open(path))
+            eng::LogWarning("game: store \"" + path + "\" unusable; playing without saving");
     }
     if (!eng::SceneManager::LoadBuildList()) {
         outcome = {kRunBadContent, "cannot read the build list \"build.json\" in " + eng::DataDir()};
@@ -105,7 +106,8 @@ bool RunnerCore::StartSceneLoad(RunOutcome& outcome) const {
         outcome = {kRunBadArguments, "unknown scene \"" + scene + "\" (not in build.json)"};
         return false;
     }
-    if (const int map = MissionNumber(scene); map > 0 && GameR::mapManager) GameR::mapManager->SetCurMapIndex(map);
+    if (const int map = MissionNumber(scene); map > 0 && GameR::mapManager)
+        GameR::mapManager->SetCurMapIndex(map);
     if (!AsyncSceneLoad::Begin(scene)) {
         outcome = {kRunBadContent, "cannot start loading scene \"" + scene + "\""};
         return false;

@@ -31,29 +31,33 @@ std::string ModeNames() {
     return names;
 }
 
+// Options whose value is kept as given.
+struct TextOption {
+    const char* name;
+    std::string RunnerOptions::*field;
+};
+constexpr TextOption kTextOptions[] = {
+    {"--scene", &RunnerOptions::scene},
+    {"--data", &RunnerOptions::dataDir},
+    {"--store", &RunnerOptions::storeFile},
+    {"--script", &RunnerOptions::scriptFile},
+    {"--screenshot", &RunnerOptions::screenshotFile},
+};
+// Options whose value is checked (TakeChecked).
+constexpr const char* kCheckedOptions[] = {"--frames", "--seconds", "--mode", "--level"};
+
 bool IsValueOption(const std::string& a) {
-    static const char* const kOptions[] = {"--scene", "--frames", "--seconds", "--mode",  "--level",
-                                           "--data",  "--store",  "--script",  "--screenshot"};
-    for (const char* o : kOptions)
+    for (const TextOption& o : kTextOptions)
+        if (a == o.name) return true;
+    for (const char* o : kCheckedOptions)
         if (a == o) return true;
     return false;
 }
 
-/// Takes one option's value into `o`; false with `error` when the value is bad.
-bool TakeValue(const std::string& a, const std::string& v, bool& framesGiven, RunnerOptions& o,
-               std::string& error) {
-    if (a == "--scene") {
-        o.scene = v;
-    } else if (a == "--data") {
-        o.dataDir = v;
-    } else if (a == "--store") {
-        o.storeFile = v;
-    } else if (a == "--script") {
-        o.scriptFile = v;
-    } else if (a == "--screenshot") {
-        o.screenshotFile = v;
-        if (v.empty()) error = "--screenshot expects a file name";
-    } else if (a == "--mode") {
+/// Takes a checked option's value into `o`; false with `error` when the value is bad.
+bool TakeChecked(const std::string& a, const std::string& v, bool& framesGiven, RunnerOptions& o,
+                 std::string& error) {
+    if (a == "--mode") {
         if (const auto mode = ParseModeName(v))
             o.mode = *mode;
         else
@@ -67,8 +71,8 @@ bool TakeValue(const std::string& a, const std::string& v, bool& framesGiven, Ru
         error = "give either --frames or --seconds, once";
     } else if (a == "--frames") {
         if (!ParseInt(v, o.frames) || o.frames < 1 || o.frames > kMaxFrames)
-            error = "--frames expects a whole number from 1 to " + std::to_string(kMaxFrames) + ", got \"" + v +
-                    "\"";
+            error = "--frames expects a whole number from 1 to " + std::to_string(kMaxFrames) + ", got \"" +
+                    v + "\"";
         framesGiven = true;
     } else {
         double seconds = 0;
@@ -81,19 +85,36 @@ bool TakeValue(const std::string& a, const std::string& v, bool& framesGiven, Ru
     return error.empty();
 }
 
+/// Takes one option's value into `o`; false with `error` when the value is bad.
+bool TakeValue(const std::string& a, const std::string& v, bool& framesGiven, RunnerOptions& o,
+               std::string& error) {
+    for (const TextOption& t : kTextOptions) {
+        if (a != t.name) continue;
+        if (v.empty() && a == "--screenshot") {
+            error = "--screenshot expects a file name";
+            return false;
+        }
+        o.*t.field = v;
+        return true;
+    }
+    return TakeChecked(a, v, framesGiven, o, error);
+}
+
 }  // namespace
 
 std::string RunnerUsage() {
     return "usage: game [--headless] [--scene NAME] [--mode MODE] [--level N] [--frames N | --seconds S]\n"
            "            [--data DIR] [--store FILE] [--script FILE] [--screenshot FILE]\n"
-           "  --headless    no window: frames on a fixed 60 Hz clock, the log on stderr (120 frames by default)\n"
+           "  --headless    no window: frames on a fixed 60 Hz clock, the log on stderr (120 frames by "
+           "default)\n"
            "  --screenshot  the desktop game only: a PNG of the last frame";
 }
 
 std::optional<int> ParseModeName(const std::string& text) {
     // One place for the name lookup, so the mode table can take it over.
     int number = -1;
-    if (ParseInt(text, number)) return number >= 0 && number < kModeCount ? std::optional(number) : std::nullopt;
+    if (ParseInt(text, number))
+        return number >= 0 && number < kModeCount ? std::optional(number) : std::nullopt;
     for (int m = 0; m < kModeCount; ++m)
         if (GameMode::Name(m) == text) return m;
     return std::nullopt;

@@ -8,16 +8,16 @@
 
 struct RunnerOptions {
     bool headless = false;
-    std::string scene;            // empty: stay in the menu scene
-    int frames = 120;             // the headless runner's length; the desktop's only with frameLimit
-    bool frameLimit = false;      // --frames or --seconds given
-    int mode = -1;                // --mode: a GameMode value; -1 keeps the mode the game starts with
-    int level = 0;                // --level: the selected level of that mode (>= 1); 0 keeps it
-    std::string dataDir;          // empty: the built-in data folder
-    std::string storeFile;        // empty: the user's data folder
-    std::string scriptFile;       // input script (engine/input/InputScript.h); empty: no input
-    std::string screenshotFile;   // desktop only: PNG of the last frame (after --frames N), then quit
-    bool memoryStore = false;     // tests and benchmarks: no file at all
+    std::string scene;           // empty: stay in the menu scene
+    int frames = 120;            // the headless runner's length; the desktop's only with frameLimit
+    bool frameLimit = false;     // --frames or --seconds given
+    int mode = -1;               // --mode: a GameMode value; -1 keeps the mode the game starts with
+    int level = 0;               // --level: the selected level of that mode (>= 1); 0 keeps it
+    std::string dataDir;         // empty: the built-in data folder
+    std::string storeFile;       // empty: the user's data folder
+    std::string scriptFile;      // input script (engine/input/InputScript.h); empty: no input
+    std::string screenshotFile;  // desktop only: PNG of the last frame (after --frames N), then quit
+    bool memoryStore = false;    // tests and benchmarks: no file at all
 };
 
 /// Parses the command line (without argv[0]). Absent, with `error` set, on a bad argument:
