@@ -20,6 +20,7 @@ PACKAGES=(
   libstb-dev              # fonts, images, OGG decoding of packaged assets
   libpng-dev libjpeg-dev  # downloaded pictures
   libgtest-dev libgmock-dev libbenchmark-dev   # tests and benchmarks
+  clang-format            # the format check of CI
   xvfb xauth              # screenshot check of the desktop game
   fonts-dejavu-core       # the TrueType font the GL renderer's text tests draw with
   libgl1-mesa-dri         # software OpenGL 3.3 (llvmpipe) for the desktop game under Xvfb
