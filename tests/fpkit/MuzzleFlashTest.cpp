@@ -23,6 +23,17 @@ protected:
     }
 };
 
+// First in the file: once any test adds a flash in code, the type stays registered for the process.
+TEST_F(MuzzleFlashTest, ContentNamesItOnceTheKitIsRegistered) {
+    const auto result = eng::SceneLoader::LoadText(
+        R"({"objects": [{"name": "Flash", "components": [{"type": "MuzzleFlash", "fields": {"duration": 0.2}}]}]})",
+        "flash.json");
+    ASSERT_TRUE(result.ok);
+    const auto* muzzle = eng::GameObject::Find("Flash")->GetComponent<MuzzleFlash>();
+    ASSERT_NE(muzzle, nullptr);
+    EXPECT_FLOAT_EQ(muzzle->duration, 0.2f);
+}
+
 TEST_F(MuzzleFlashTest, AShotShowsTheFlashForItsDurationOnly) {
     eng::GameObject* flash = eng::GameObject::Create("MuzzleFlash");
     auto* mesh = flash->AddComponent<eng::MeshRenderer>();
@@ -46,16 +57,6 @@ TEST_F(MuzzleFlashTest, AShotShowsTheFlashForItsDurationOnly) {
     flash->SendMessage("Shoot");
     Frames(2);
     EXPECT_TRUE(mesh->enabled);
-}
-
-TEST_F(MuzzleFlashTest, ContentNamesIt) {
-    const auto result = eng::SceneLoader::LoadText(
-        R"({"objects": [{"name": "Flash", "components": [{"type": "MuzzleFlash", "fields": {"duration": 0.2}}]}]})",
-        "flash.json");
-    ASSERT_TRUE(result.ok);
-    const auto* muzzle = eng::GameObject::Find("Flash")->GetComponent<MuzzleFlash>();
-    ASSERT_NE(muzzle, nullptr);
-    EXPECT_FLOAT_EQ(muzzle->duration, 0.2f);
 }
 
 }  // namespace
