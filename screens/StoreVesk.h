@@ -1,6 +1,7 @@
 #pragma once
-// The store hub: it registers itself and opens on its weapon tab when the menu scene comes back
-// after a mission. Stand-in: no tabs, level buttons or mission loads until the store screens are built.
+// The store hub: it registers itself, and the menu enters its weapon tab's state when the menu scene
+// comes back after a mission. Stand-in: no tabs, level buttons or mission loads until the store
+// screens are built.
 
 #include <string>
 
