@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RegisterUi.h"
 #include "engine/ui/UIEventSystem.h"
+#include "fpkit/RegisterFpKit.h"
 #include "missions/BreakBombModeManager.h"
 #include "missions/EliteQModeManager.h"
 #include "missions/GangsterQModeManager.h"
@@ -34,6 +35,7 @@
 #include "player/RegisterWeapons.h"
 #include "screens/AdjustGui.h"
 #include "screens/BtnClick.h"
+#include "screens/CommonUI.h"
 #include "screens/MenuVesk.h"
 #include "screens/OverUI.h"
 #include "screens/PlayUI.h"
@@ -59,7 +61,7 @@ void RegisterMissions() {
     RegisterAll<LevelModeManager, BreakBombModeManager, HostageRescueModeManager, GangsterQModeManager,
                 EliteQModeManager, ZombieQModeManager, TestTarget>();
 }
-void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI>(); }
+void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI, CommonUI>(); }
 void RegisterAudioEffects() { RegisterAll<GameSoundResR, GameSoundResPlayR, EffectsManagerR>(); }
 void RegisterSdk() { RegisterAll<SDKMgr>(); }
 
@@ -73,6 +75,7 @@ void RegisterGame() {
     eng::RegisterAnimComponents();
     eng::RegisterAudioComponents();
     eng::RegisterRenderComponents();
+    RegisterFpKit();
     eng::RegisterUiComponents();
     RegisterCore();
     RegisterPlayer();

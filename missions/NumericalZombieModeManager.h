@@ -1,6 +1,6 @@
 #pragma once
-// Balance formulas of the zombie mode (enemy counts per level). The other formulas of the mode
-// come with the missions subsystem.
+// Balance formulas of the zombie mode. Stand-in: only the enemy count per level until the missions
+// are built.
 
 class NumericalZombieModeManager {
 public:

@@ -134,11 +134,6 @@ void FPSPlayer::Awake() {
     Profile().playerController = gameObject();
 }
 
-void FPSPlayer::OnDestroy() {
-    PlayerR& profile = Profile();
-    if (profile.playerController == gameObject()) profile.playerController = nullptr;
-}
-
 void FPSPlayer::Start() {
     if (!mainCamTransform)
         if (eng::Camera* cam = eng::Camera::main()) mainCamTransform = cam->transform();

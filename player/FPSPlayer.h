@@ -86,7 +86,6 @@ protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
     FPSRigidBodyWalker* Walker() const;

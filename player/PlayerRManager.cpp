@@ -90,7 +90,6 @@ PlayerRManager* PlayerRManager::CurrentManager() {
 // ---- Start and frame ----------------------------------------------------------------------------
 
 void PlayerRManager::Start() {
-    weaponManager = GameR::weaponManager.get();
     effectsManager = GamePlayR::effectsManager;
     arm = GamePlayR::arm;
     eng::Log("cur select gun:" + std::to_string(GetPlayer()->curSelectedGun));
@@ -196,8 +195,7 @@ void PlayerRManager::InitPlayer(const glm::quat& pr) {
         armObj = eng::GameObject::FindWithTag("Arms");
         ShowTree(armObj.Get(), true);
     }
-    weaponManager = GameR::weaponManager.get();
-    weapon = SelectedWeapon();
+    weaponIndex = GetPlayer()->curSelectedGun;
     enableShoot = false;
     bDraw = true;
     bSight = false;
@@ -249,7 +247,8 @@ void PlayerRManager::switchSightOrNo() { ShowSight(bSight); }
 
 void PlayerRManager::DoSniper() {
     if (GameSoundResPlayR* bank = GameSoundResPlayR::gameSoundResPlayR.Get()) bank->SwitchShotSound();
-    if (!weaponManager || !weaponManager->isJujiCurSelectGun() || bTmpSight) return;
+    const WeaponManagerR* catalogue = weaponManager();
+    if (!catalogue || !catalogue->isJujiCurSelectGun() || bTmpSight) return;
     bSight = !bSight;
     switchSightOrNo();
 }
@@ -282,6 +281,14 @@ void PlayerRManager::setShoot(bool b) {
 bool PlayerRManager::isJuji() const { return WeaponManagerR::isJuji(GetPlayer()->curSelectedGun); }
 
 bool PlayerRManager::isKnife() const { return WeaponManagerR::isKnife(GetPlayer()->curSelectedGun); }
+
+WeaponManagerR* PlayerRManager::weaponManager() const { return GameR::weaponManager.get(); }
+
+WeaponR* PlayerRManager::weapon() const {
+    WeaponManagerR* catalogue = weaponManager();
+    if (!catalogue || weaponIndex < 0) return nullptr;  // unbound
+    return catalogue->GetWeapon(weaponIndex);
+}
 
 WeaponR* PlayerRManager::SelectedWeapon() const {
     return GameR::weaponManager ? GameR::weaponManager->GetCurSelectWeapon() : nullptr;

@@ -12,7 +12,8 @@ class SmoothMouseLook : public eng::Component {
 
     /// An angle within +-360 after one turn is taken off beyond +-360, clamped to [min, max].
     static float ClampAngle(float angle, float min, float max);
-    /// One turning step for touch `index` (-1: no touch, the desktop mouse).
+    /// One turning step for touch `index`; -1 (no touch) turns nothing and only eases the view towards
+    /// its target. The editor's raw mouse axes are not read: the desktop game's mouse comes as touches.
     void TurnStep(int index);
     static void ResetStatics() { smoothMouseLook.Reset(); }
 

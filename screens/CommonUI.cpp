@@ -1,3 +1,5 @@
 #include "screens/CommonUI.h"
 
+ENG_DESCRIBE(CommonUI) {}
+
 void CommonUI::UpdateCommon() {}

@@ -1,5 +1,4 @@
 #include "engine/render/RegisterRender.h"
-#include "engine/render/MuzzleFlash.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -19,7 +18,6 @@ void RegisterRenderComponents() {
     RegisterComponent<LineRenderer>();
     RegisterComponent<Light>();
     RegisterComponent<ScreenImage>();
-    RegisterComponent<MuzzleFlash>();
 }
 
 }  // namespace eng
