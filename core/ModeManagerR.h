@@ -70,6 +70,6 @@ public:
     bool knifeModeActive = false;
 
 private:
-    static int ReadLevel(const char* prefix, int mapindex);
-    static void WriteLevel(const char* prefix, int mapindex, int level);
+    static int ReadLevel(int mode, int mapindex);
+    static void WriteLevel(int mode, int mapindex, int level);
 };

@@ -28,6 +28,7 @@
 #include "missions/GangsterQModeManager.h"
 #include "missions/HostageRescueModeManager.h"
 #include "missions/LevelModeManager.h"
+#include "missions/NumericalBreakBombModeManager.h"
 #include "missions/TestTarget.h"
 #include "missions/ZombieQModeManager.h"
 #include "player/RegisterPlayerBody.h"
@@ -57,7 +58,7 @@ void RegisterPlayer() {
 }
 void RegisterMissions() {
     RegisterAll<LevelModeManager, BreakBombModeManager, HostageRescueModeManager, GangsterQModeManager,
-                EliteQModeManager, ZombieQModeManager, TestTarget>();
+                EliteQModeManager, ZombieQModeManager, NumericalBreakBombModeManager, TestTarget>();
 }
 void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI>(); }
 void RegisterAudioEffects() { RegisterAll<GameSoundResR, GameSoundResPlayR, EffectsManagerR>(); }
