@@ -1,6 +1,6 @@
 #pragma once
 // One row per mission mode: its name, the mode manager it starts, where its selected level and its
-// progress live, how its mission equips the player and numbers its enemies, and what an optional mode costs.
+// progress live, how its mission equips the player and numbers its enemies, what an optional mode costs.
 
 #include <array>
 #include <optional>
@@ -20,25 +20,26 @@
 /// modes share the competitive formulas; the sniper mode has formulas of its own that nothing applies.
 enum class ModeBalance { None, Competitive, Knife, Elite, Zombie };
 
+/// One mode's row. Designated initialisers name the columns a row sets; the rest keep these defaults.
 struct ModeRow {
     GameMode::Value mode;
-    std::string_view name;            // the value name; also suffixes "mode.active"
-    std::string_view manager;         // the mode manager class the mission start hands over to; empty: none
-    bool (*startRoles)();             // runs that manager's start; false when the scene has no such manager
-    int* selectedLevel;               // the manager's `curSelectLevel`; null: the mode has no levels
-    std::string_view levelKey;        // reached level per map: this + map name; empty: no progress
-    std::string_view starsKey;        // stars of a level: this + map name + level; empty: no stars
-    bool secondaryGunInHand;          // the mission is played with the secondary-slot weapon
-    bool timed;                       // the HUD counts the manager's time limit down
-    bool playerTakesDamage;           // enemy hits lower the player's health
-    ModeBalance balance;
-    int* gangsterAi;                  // AI level a spawned gangster takes as `roleAi`; null: none
-    bool ModeManagerR::*unlocked;     // optional modes: the bought flag; null: always open
-    int price;                        // coins to unlock an optional mode; 0 otherwise
-    float killRewardFactor;           // a kill pays this × the price of one bullet × hits taken
-    bool greenBlood;                  // enemies bleed with the green blood effect
-    int (*killGoal)();                // the kill count "Need Kill $ Zombies." announces; null: no notice
-    std::string_view missionTarget;   // tag the aim test looks for ("BombBreak", "Hostage"); empty: none
+    std::string_view name;                   // the value name; also suffixes "mode.active"
+    std::string_view manager = {};           // the mode manager the mission start hands over to; empty: none
+    bool (*startRoles)() = nullptr;          // runs that manager's start; false when the scene has none
+    int* selectedLevel = nullptr;            // the manager's `curSelectLevel`; null: the mode has no levels
+    std::string_view levelKey = {};          // reached level per map: this + map name; empty: no progress
+    std::string_view starsKey = {};          // stars of a level: this + map name + level; empty: no stars
+    bool secondaryGunInHand = false;         // the mission is played with the secondary-slot weapon
+    bool timed = false;                      // the HUD counts the manager's time limit down
+    bool playerTakesDamage = false;          // enemy hits lower the player's health
+    ModeBalance balance = ModeBalance::None;
+    int* gangsterAi = nullptr;               // AI level a spawned gangster takes as `roleAi`; null: none
+    bool ModeManagerR::*unlocked = nullptr;  // optional modes: the bought flag; null: always open
+    int price = 0;                           // coins to unlock an optional mode
+    float killRewardFactor = 2.0f;           // a kill pays this × the price of one bullet × hits taken
+    bool greenBlood = false;                 // enemies bleed with the green blood effect
+    int (*killGoal)() = nullptr;             // the kill count "Need Kill $ Zombies." announces; null: none
+    std::string_view missionTarget = {};     // tag the aim test looks for ("BombBreak", "Hostage"); empty: none
 };
 
 namespace modetable {
@@ -51,7 +52,20 @@ bool StartRoles() {
     return live != nullptr;
 }
 
-inline int ZombieKillGoal() { return NumericalZombieModeManager::getEnemyCountUnBoss(ZombieQModeManager::curSelectLevel); }
+// Each mode manager's mission start, as the table calls it.
+constexpr auto kStartLevel = &StartRoles<LevelModeManager::levelModeManager, &LevelModeManager::CreateQGangsters>;
+constexpr auto kStartBreakBomb =
+    &StartRoles<BreakBombModeManager::breakBombModeManager, &BreakBombModeManager::CreateQGangsters>;
+constexpr auto kStartHostageRescue =
+    &StartRoles<HostageRescueModeManager::hostageRescueModeManager, &HostageRescueModeManager::CreateQGangsters>;
+constexpr auto kStartGangsterQ =
+    &StartRoles<GangsterQModeManager::gangsterQModeManager, &GangsterQModeManager::CreateQGangsters>;
+constexpr auto kStartEliteQ = &StartRoles<EliteQModeManager::eliteQModeManager, &EliteQModeManager::CreateQGAndZ>;
+constexpr auto kStartZombieQ = &StartRoles<ZombieQModeManager::zombieQModeManager, &ZombieQModeManager::CreateQZombies>;
+
+inline int ZombieKillGoal() {
+    return NumericalZombieModeManager::getEnemyCountUnBoss(ZombieQModeManager::curSelectLevel);
+}
 
 }  // namespace modetable
 
@@ -72,40 +86,47 @@ public:
 
     // clang-format off
     static constexpr std::array<ModeRow, kCount> rows = {{
-        {GameMode::CompetitiveMode, "CompetitiveMode", "GangsterQModeManager",
-         &modetable::StartRoles<GangsterQModeManager::gangsterQModeManager, &GangsterQModeManager::CreateQGangsters>,
-         nullptr, "", "", false, false, true, ModeBalance::Competitive, &GangsterQModeManager::ai,
-         nullptr, 0, 2.0f, false, nullptr, ""},
-        {GameMode::ZombieMode, "ZombieMode", "ZombieQModeManager",
-         &modetable::StartRoles<ZombieQModeManager::zombieQModeManager, &ZombieQModeManager::CreateQZombies>,
-         &ZombieQModeManager::curSelectLevel, "ZombieModeLevel", "ZombieModeStars", false, false, true,
-         ModeBalance::Zombie, nullptr, nullptr, 0, 1.3f, true, &modetable::ZombieKillGoal, ""},
-        {GameMode::EliteMode, "EliteMode", "EliteQModeManager",
-         &modetable::StartRoles<EliteQModeManager::eliteQModeManager, &EliteQModeManager::CreateQGAndZ>,
-         nullptr, "", "", false, false, true, ModeBalance::Elite, nullptr, nullptr, 0, 2.0f, false, nullptr, ""},
-        {GameMode::SniperMode, "SniperMode", "GangsterQModeManager",
-         &modetable::StartRoles<GangsterQModeManager::gangsterQModeManager, &GangsterQModeManager::CreateQGangsters>,
-         nullptr, "", "", true, false, true, ModeBalance::None, nullptr,
-         &ModeManagerR::sniperModeActive, 18000, 2.0f, false, nullptr, ""},
-        {GameMode::KnifeMode, "KnifeMode", "GangsterQModeManager",
-         &modetable::StartRoles<GangsterQModeManager::gangsterQModeManager, &GangsterQModeManager::CreateQGangsters>,
-         nullptr, "", "", true, false, true, ModeBalance::Knife, &GangsterQModeManager::ai,
-         &ModeManagerR::knifeModeActive, 20000, 2.0f, false, nullptr, ""},
-        {GameMode::MixedMode, "MixedMode", "", nullptr,
-         nullptr, "", "", false, false, false, ModeBalance::None, nullptr, nullptr, 0, 2.0f, false, nullptr, ""},
-        {GameMode::HostageRescue, "HostageRescue", "HostageRescueModeManager",
-         &modetable::StartRoles<HostageRescueModeManager::hostageRescueModeManager, &HostageRescueModeManager::CreateQGangsters>,
-         &HostageRescueModeManager::curSelectLevel, "HostageRescueModeLevel", "HostageRescueModeStars", false, true, false,
-         ModeBalance::Competitive, &HostageRescueModeManager::ai, nullptr, 0, 2.0f, false, nullptr, "Hostage"},
-        {GameMode::BreakBomb, "BreakBomb", "BreakBombModeManager",
-         &modetable::StartRoles<BreakBombModeManager::breakBombModeManager, &BreakBombModeManager::CreateQGangsters>,
-         &BreakBombModeManager::curSelectLevel, "BombBreakModeLevel", "BombBreakModeStars", false, true, false,
-         ModeBalance::Competitive, &BreakBombModeManager::ai, nullptr, 0, 2.0f, false, nullptr, "BombBreak"},
+        {.mode = GameMode::CompetitiveMode, .name = "CompetitiveMode",
+         .manager = "GangsterQModeManager", .startRoles = modetable::kStartGangsterQ,
+         .playerTakesDamage = true, .balance = ModeBalance::Competitive, .gangsterAi = &GangsterQModeManager::ai},
+        {.mode = GameMode::ZombieMode, .name = "ZombieMode",
+         .manager = "ZombieQModeManager", .startRoles = modetable::kStartZombieQ,
+         .selectedLevel = &ZombieQModeManager::curSelectLevel,
+         .levelKey = "ZombieModeLevel", .starsKey = "ZombieModeStars",
+         .playerTakesDamage = true, .balance = ModeBalance::Zombie,
+         .killRewardFactor = 1.3f, .greenBlood = true, .killGoal = &modetable::ZombieKillGoal},
+        {.mode = GameMode::EliteMode, .name = "EliteMode",
+         .manager = "EliteQModeManager", .startRoles = modetable::kStartEliteQ,
+         .playerTakesDamage = true, .balance = ModeBalance::Elite},
+        // The sniper and knife modes play the competitive mission with the secondary weapon.
+        {.mode = GameMode::SniperMode, .name = "SniperMode",
+         .manager = "GangsterQModeManager", .startRoles = modetable::kStartGangsterQ,
+         .secondaryGunInHand = true, .playerTakesDamage = true,
+         .unlocked = &ModeManagerR::sniperModeActive, .price = 18000},
+        {.mode = GameMode::KnifeMode, .name = "KnifeMode",
+         .manager = "GangsterQModeManager", .startRoles = modetable::kStartGangsterQ,
+         .secondaryGunInHand = true, .playerTakesDamage = true,
+         .balance = ModeBalance::Knife, .gangsterAi = &GangsterQModeManager::ai,
+         .unlocked = &ModeManagerR::knifeModeActive, .price = 20000},
+        {.mode = GameMode::MixedMode, .name = "MixedMode"},
+        {.mode = GameMode::HostageRescue, .name = "HostageRescue",
+         .manager = "HostageRescueModeManager", .startRoles = modetable::kStartHostageRescue,
+         .selectedLevel = &HostageRescueModeManager::curSelectLevel,
+         .levelKey = "HostageRescueModeLevel", .starsKey = "HostageRescueModeStars",
+         .timed = true, .balance = ModeBalance::Competitive, .gangsterAi = &HostageRescueModeManager::ai,
+         .missionTarget = "Hostage"},
+        {.mode = GameMode::BreakBomb, .name = "BreakBomb",
+         .manager = "BreakBombModeManager", .startRoles = modetable::kStartBreakBomb,
+         .selectedLevel = &BreakBombModeManager::curSelectLevel,
+         .levelKey = "BombBreakModeLevel", .starsKey = "BombBreakModeStars",
+         .timed = true, .balance = ModeBalance::Competitive, .gangsterAi = &BreakBombModeManager::ai,
+         .missionTarget = "BombBreak"},
         // The level mode's gangsters take the bomb mode's AI level.
-        {GameMode::LevelMode, "LevelMode", "LevelModeManager",
-         &modetable::StartRoles<LevelModeManager::levelModeManager, &LevelModeManager::CreateQGangsters>,
-         &LevelModeManager::curSelectLevel, "LevelModeLevel", "LevelModeStars", false, true, false,
-         ModeBalance::Competitive, &BreakBombModeManager::ai, nullptr, 0, 2.0f, false, nullptr, ""},
+        {.mode = GameMode::LevelMode, .name = "LevelMode",
+         .manager = "LevelModeManager", .startRoles = modetable::kStartLevel,
+         .selectedLevel = &LevelModeManager::curSelectLevel,
+         .levelKey = "LevelModeLevel", .starsKey = "LevelModeStars",
+         .timed = true, .balance = ModeBalance::Competitive, .gangsterAi = &BreakBombModeManager::ai},
     }};
     // clang-format on
 };
