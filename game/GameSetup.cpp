@@ -29,6 +29,7 @@
 #include "missions/GangsterQModeManager.h"
 #include "missions/HostageRescueModeManager.h"
 #include "missions/LevelModeManager.h"
+#include "missions/NumericalBreakBombModeManager.h"
 #include "missions/TestTarget.h"
 #include "missions/ZombieQModeManager.h"
 #include "player/RegisterPlayerBody.h"
@@ -59,7 +60,7 @@ void RegisterPlayer() {
 }
 void RegisterMissions() {
     RegisterAll<LevelModeManager, BreakBombModeManager, HostageRescueModeManager, GangsterQModeManager,
-                EliteQModeManager, ZombieQModeManager, TestTarget>();
+                EliteQModeManager, ZombieQModeManager, NumericalBreakBombModeManager, TestTarget>();
 }
 void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI, CommonUI>(); }
 void RegisterAudioEffects() { RegisterAll<GameSoundResR, GameSoundResPlayR, EffectsManagerR>(); }

@@ -8,5 +8,6 @@ void BreakBombModeManager::CreateQGangsters() { eng::Log("BreakBombModeManager: 
 
 void BreakBombModeManager::ResetStatics() {
     breakBombModeManager.Reset();
+    ai = 1;
     curSelectLevel = 1;
 }

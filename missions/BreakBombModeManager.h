@@ -12,6 +12,7 @@ class BreakBombModeManager : public eng::Component {
     static void ResetStatics();
 
     inline static eng::Ref<BreakBombModeManager> breakBombModeManager;
+    inline static int ai = 1;  // AI level of the mode's gangsters
     inline static int curSelectLevel = 1;
 
 protected:

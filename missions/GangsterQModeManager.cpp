@@ -8,4 +8,5 @@ void GangsterQModeManager::CreateQGangsters() { eng::Log("GangsterQModeManager: 
 
 void GangsterQModeManager::ResetStatics() {
     gangsterQModeManager.Reset();
+    ai = 1;
 }

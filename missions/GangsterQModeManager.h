@@ -12,6 +12,7 @@ class GangsterQModeManager : public eng::Component {
     static void ResetStatics();
 
     inline static eng::Ref<GangsterQModeManager> gangsterQModeManager;
+    inline static int ai = 1;  // AI level of the mode's gangsters
 
 protected:
     void Awake() override { gangsterQModeManager = this; }

@@ -8,5 +8,6 @@ void HostageRescueModeManager::CreateQGangsters() { eng::Log("HostageRescueModeM
 
 void HostageRescueModeManager::ResetStatics() {
     hostageRescueModeManager.Reset();
+    ai = 1;
     curSelectLevel = 2;
 }

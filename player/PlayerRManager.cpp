@@ -9,6 +9,7 @@
 #include "core/GameR.h"
 #include "core/GameResR.h"
 #include "core/GameStringR.h"
+#include "core/ModeTable.h"
 #include "engine/log/Log.h"
 #include "engine/physics/components/CharacterController.h"
 #include "engine/physics/components/Physics.h"
@@ -438,8 +439,8 @@ void PlayerRManager::ApplyDamage(float lv) {
     // Beside the live player the damage is FPSPlayer's to take; taking it here too would count it twice.
     if (GetComponent<FPSPlayer>()) return;
     PlayerR& p = *GetPlayer();
-    const int mode = GameR::modeManager ? GameR::modeManager->curMode : GameMode::LevelMode;
-    if (mode < GameMode::MixedMode) p.blood -= lv;
+    const ModeRow* mode = ModeTable::Current();
+    if (mode && mode->playerTakesDamage) p.blood -= lv;
     if (p.blood <= 0.0f) {
         p.blood = 0.0f;
         if (GameR::gameManager) {

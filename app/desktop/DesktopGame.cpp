@@ -12,7 +12,7 @@
 #include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
 #include "core/MapManagerR.h"
-#include "core/ModeManagerR.h"
+#include "core/ModeTable.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudio.h"
 #include "engine/audio/silent/SilentAudio.h"
@@ -28,32 +28,18 @@
 #include "engine/scene/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/GameSetup.h"
-#include "missions/BreakBombModeManager.h"
-#include "missions/HostageRescueModeManager.h"
 #include "missions/LevelModeManager.h"
-#include "missions/ZombieQModeManager.h"
 
 namespace {
 
 constexpr const char* kMenuScene = "UI2";
 constexpr const char* kTitle = "Strike Squad";
 
-// The selected level of each mode lives with that mode's manager; every other mode plays the
-// level-mode selection.
-struct LevelSlot {
-    int mode;
-    int* level;
-};
-const LevelSlot kLevelSlots[] = {
-    {GameMode::ZombieMode, &ZombieQModeManager::curSelectLevel},
-    {GameMode::HostageRescue, &HostageRescueModeManager::curSelectLevel},
-    {GameMode::BreakBomb, &BreakBombModeManager::curSelectLevel},
-};
-
+// The selected level of each mode lives with that mode's manager; a mode without levels plays the
+// level-mode selection (which also picks the player's spawn point in every mode).
 int* SelectedLevelOf(int mode) {
-    for (const LevelSlot& slot : kLevelSlots)
-        if (slot.mode == mode) return slot.level;
-    return &LevelModeManager::curSelectLevel;
+    const ModeRow* row = ModeTable::Of(mode);
+    return row && row->selectedLevel ? row->selectedLevel : &LevelModeManager::curSelectLevel;
 }
 
 /// The map number of a mission scene name ("map3" -> 3); 0 for any other scene.

@@ -3,33 +3,16 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/ModeManagerR.h"
+#include "core/ModeTable.h"
 
 namespace {
 
-constexpr int kModeCount = GameMode::LevelMode + 1;
 constexpr int kMaxLevel = 999;
 
 bool ParseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return !text.empty() && ec == std::errc() && ptr == end;
-}
-
-std::string ModeNames() {
-    std::string names;
-    for (int m = 0; m < kModeCount; ++m) names += (m ? ", " : "") + GameMode::Name(m);
-    return names;
-}
-
-/// A mode by its name ("ZombieMode") or number ("1"); absent for anything else.
-std::optional<int> ParseMode(const std::string& text) {
-    int number = -1;
-    if (ParseInt(text, number))
-        return number >= 0 && number < kModeCount ? std::optional(number) : std::nullopt;
-    for (int m = 0; m < kModeCount; ++m)
-        if (GameMode::Name(m) == text) return m;
-    return std::nullopt;
 }
 
 /// Takes the desktop's own option at args[i] into `o`; false with `error` when its value is bad.
@@ -42,12 +25,12 @@ bool TakeDesktopOption(const std::string& name, const std::string& value, Deskto
         return false;
     }
     if (name == "--mode") {
-        const auto mode = ParseMode(value);
+        const auto mode = ModeTable::Parse(value);
         if (mode)
             o.mode = *mode;
         else
-            error = "--mode expects a mode name (" + ModeNames() + ") or its number 0 to " +
-                    std::to_string(kModeCount - 1) + ", got \"" + value + "\"";
+            error = "--mode expects a mode name (" + ModeTable::NameList() + ") or its number 0 to " +
+                    std::to_string(ModeTable::kCount - 1) + ", got \"" + value + "\"";
         return mode.has_value();
     }
     if (ParseInt(value, o.level) && o.level >= 1 && o.level <= kMaxLevel) return true;

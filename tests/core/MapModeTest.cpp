@@ -132,6 +132,11 @@ TEST_F(MapModeTest, OptionalModesUnlockAcrossProcesses) {
     Build();
     EXPECT_TRUE(Modes().sniperModeActive);
     EXPECT_FALSE(Modes().knifeModeActive);
+    Modes().setModeActive(GameMode::KnifeMode);
+    EXPECT_TRUE(Modes().getModeActive(GameMode::KnifeMode));
+    Restart();
+    Build();
+    EXPECT_TRUE(Modes().knifeModeActive);
     LogCapture log;
     Modes().setModeActive(12);
     EXPECT_TRUE(log.Contains("setModeActive(12)")) << log.All();

@@ -133,14 +133,21 @@ std::unique_ptr<desktoptest::XvfbServer> StartXvfb() {
 
 TEST_F(DesktopGameTest, TheModeAndLevelOptionsChooseTheMissionThatStarts) {
     START_XVFB_OR_SKIP(server);
-    // Zombie level 19 sets a goal of 22 kills when the mission starts.
-    const ProcessResult r =
-        Game({"--scene", "map2", "--mode", "ZombieMode", "--level", "19", "--frames", "90"},
-             {{"DISPLAY", server->display()}, {"SDL_VIDEODRIVER", "x11"}});
-    SKIP_WITHOUT_GL(r);
-    ASSERT_EQ(r.exitCode, 0) << Describe(r);
-    EXPECT_NE(r.out.find("scene=map2"), std::string::npos) << Describe(r);
-    EXPECT_NE(r.err.find("Need Kill 22 Zombies."), std::string::npos) << Describe(r);
+    // A zombie mission announces the kill goal of its level: 22 on level 19, 7 on level 4 (level 1 has 4).
+    const struct {
+        const char* mode;
+        const char* level;
+        const char* goal;
+    } cases[] = {{"ZombieMode", "19", "Need Kill 22 Zombies."}, {"1", "4", "Need Kill 7 Zombies."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const ProcessResult r = Game({"--scene", "map2", "--mode", c.mode, "--level", c.level, "--frames", "90"},
+                                     {{"DISPLAY", server->display()}, {"SDL_VIDEODRIVER", "x11"}});
+        SKIP_WITHOUT_GL(r);
+        ASSERT_EQ(r.exitCode, 0) << Describe(r);
+        EXPECT_NE(r.out.find("scene=map2"), std::string::npos) << Describe(r);
+        EXPECT_NE(r.err.find(c.goal), std::string::npos) << Describe(r);
+    }
 }
 
 struct Picture {
