@@ -249,8 +249,7 @@ bool NavScene::SetDestination(NavMeshAgent& agent, const glm::vec3& target) {
 void NavScene::Stop(NavMeshAgent& agent) {
     agent.stopped = true;
     if (!backendPtr || !backendPtr->IsValid(agent.agent)) return;
-    backendPtr->Halt(agent.agent);
-    ApplyParams(agent, true);
+    backendPtr->Halt(agent.agent);  // the next step holds it (speed 0) until Resume or a new destination
 }
 
 bool NavScene::Warp(NavMeshAgent& agent, const glm::vec3& position) {

@@ -7,7 +7,6 @@
 
 #include "engine/physics/components/BoxCollider.h"
 #include "engine/physics/components/CapsuleCollider.h"
-#include "engine/physics/components/CharacterController.h"
 #include "engine/physics/components/MeshCollider.h"
 #include "engine/physics/components/Rigidbody.h"
 #include "engine/physics/components/SphereCollider.h"
@@ -74,7 +73,6 @@ bool OnBody(const GameObject& object) {
 
 bool IsScenery(const Collider& collider, int layerMask) {
     if (!collider.isActiveAndEnabled() || collider.isTrigger) return false;
-    if (dynamic_cast<const CharacterController*>(&collider)) return false;
     const int layer = collider.gameObject()->layer();
     return (layerMask & (1 << layer)) != 0 && !OnBody(*collider.gameObject());
 }

@@ -6,8 +6,8 @@
 
 namespace eng {
 
-/// Box, sphere, capsule and mesh colliders in world space, with their transforms' full scale.
-/// Character controllers are agents of their own and never count. `layerMask` has one bit per layer.
+/// Box, sphere, capsule and mesh colliders in world space, with their transforms' full scale (character
+/// controllers are no scenery shape and never count). `layerMask` has one bit per layer.
 nav::Geometry GatherStaticGeometry(int layerMask);
 
 }  // namespace eng

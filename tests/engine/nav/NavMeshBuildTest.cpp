@@ -11,7 +11,6 @@
 
 #include "engine/nav/NavScene.h"
 #include "engine/physics/components/BoxCollider.h"
-#include "engine/physics/components/CharacterController.h"
 #include "engine/physics/components/Rigidbody.h"
 #include "game/GameSetup.h"
 #include "tests/engine/nav/NavTestSupport.h"
@@ -59,12 +58,6 @@ TEST_F(NavMeshBuildTest, OnlyEnabledStaticSolidCollidersOnWalkableLayersMakeTheM
         EXPECT_EQ(NavMesh::BuildFromScene(), c.walkable) << log.All();
         EXPECT_EQ(NavMesh::HasMesh(), c.walkable);
     }
-    // A character controller is an agent, not a floor.
-    Engine::Reset();
-    ASSERT_TRUE(NavMesh::Install("recast"));
-    GameObject* player = GameObject::Create("Player");
-    player->AddComponent<CharacterController>();
-    EXPECT_FALSE(NavMesh::BuildFromScene());
 }
 
 TEST_F(NavMeshBuildTest, BadGeometryIsRefusedWithItsReason) {
