@@ -131,7 +131,8 @@ void NavScene::Add(NavMeshAgent& agent) {
     agent.registered = true;
     agents.push_back(&agent);
     agent.agent = {};
-    Ensure(agent);
+    // Scene content wakes before its mesh is built: no complaint yet, the first frame tries again.
+    Ensure(agent, false);
 }
 
 void NavScene::Remove(NavMeshAgent& agent) {
@@ -153,16 +154,17 @@ bool NavScene::Place(NavMeshAgent& agent, const glm::vec3& position) {
     return true;
 }
 
-bool NavScene::Ensure(NavMeshAgent& agent) {
+bool NavScene::Ensure(NavMeshAgent& agent, bool report) {
     if (backendPtr && backendPtr->IsValid(agent.agent)) return true;
     if (!backendPtr || !backendPtr->HasMesh()) {
-        if (!agent.warnedNoMesh)
+        if (report && !agent.warnedNoMesh)
             LogWarning("NavMeshAgent on " + Quoted(agent) + ": the scene has no navigation mesh; it stands still");
-        agent.warnedNoMesh = true;
+        agent.warnedNoMesh = agent.warnedNoMesh || report;
         return false;
     }
     const glm::vec3 position = agent.transform()->position();
     if (Place(agent, position)) return true;
+    if (!report) return false;
     if (!agent.warnedOffMesh)
         LogWarning("NavMeshAgent on " + Quoted(agent) + ": no navigation mesh within 2 m of " + Point(position) +
                    " (or the crowd is full); it stands still");

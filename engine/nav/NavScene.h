@@ -52,8 +52,9 @@ public:
 private:
     NavScene() = default;
 
-    /// Puts the agent in the crowd when it is not; false (logged once) when it cannot be.
-    bool Ensure(NavMeshAgent& agent);
+    /// Puts the agent in the crowd when it is not; false when it cannot be (logged once per agent and
+    /// reason when `report`).
+    bool Ensure(NavMeshAgent& agent, bool report = true);
     bool Place(NavMeshAgent& agent, const glm::vec3& position);
     void Prepare(NavMeshAgent& agent);
     void UpdateBraking(NavMeshAgent& agent);

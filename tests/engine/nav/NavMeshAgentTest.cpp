@@ -194,6 +194,18 @@ TEST_F(NavMeshAgentTest, WithoutAMeshAnAgentLogsOnceAndStands) {
     EXPECT_EQ(LinesWith("NavMeshAgent on 'Zombie': the scene has no navigation mesh"), 2) << log.All();
 }
 
+TEST_F(NavMeshAgentTest, AnAgentWokenBeforeItsSceneHasAMeshIsPlacedOnceTheMeshIsBuilt) {
+    // A scene load wakes its objects first and builds the mesh after.
+    Floor();
+    NavMeshAgent* agent = MakeAgent("Gangster", {2.0f, 0.3f, 2.0f});
+    ASSERT_TRUE(NavMesh::BuildFromScene());
+    Frames(1);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_NEAR(agent->transform()->position().y, 0.0f, 0.06f);
+    EXPECT_TRUE(agent->SetDestination({-5.0f, 0.0f, 2.0f}));
+    EXPECT_EQ(log.Lines().size(), 0u) << log.All();
+}
+
 TEST_F(NavMeshAgentTest, DestinationsOffTheMeshLeadToTheNearestReachablePoint) {
     Floor();
     Slab("Wall", kWallCenter, kWallSize);
