@@ -180,7 +180,7 @@ void NavScene::ApplyParams(NavMeshAgent& agent, bool hold) {
 }
 
 void NavScene::Prepare(NavMeshAgent& agent) {
-    // Only a frame's first try logs; an agent that could not be placed is tried again each frame.
+    // An agent that could not be placed is tried again each frame (it logs the first time only).
     if (!backendPtr || !backendPtr->IsValid(agent.agent)) {
         if (!Ensure(agent)) return;
     } else if (glm::distance(agent.transform()->position(), agent.lastWritten) > kMovedTolerance) {
@@ -206,8 +206,11 @@ void NavScene::UpdateBraking(NavMeshAgent& agent) {
     // until a new path (or a push that puts the end well out of reach again).
     const float speed = glm::length(state.velocity);
     const float brakingDistance = speed * speed / (2.0f * std::max(agent.acceleration, 0.01f));
-    if (state.remainingDistance <= agent.stoppingDistance + brakingDistance) agent.braking = true;
-    if (state.remainingDistance > agent.stoppingDistance + kBrakeRelease) agent.braking = false;
+    const float brakeAt = agent.stoppingDistance + brakingDistance;
+    if (state.remainingDistance <= brakeAt)
+        agent.braking = true;
+    else if (state.remainingDistance > brakeAt + kBrakeRelease)
+        agent.braking = false;
 }
 
 void NavScene::WriteBack(NavMeshAgent& agent, float dt) {

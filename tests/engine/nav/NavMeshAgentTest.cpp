@@ -93,17 +93,23 @@ TEST_F(NavMeshAgentTest, StopHaltsAtOnceResumeGoesOnAndANewDestinationMovesAStop
     EXPECT_GT(agent->transform()->position().z, secondStop.z + 1.0f);
 }
 
-TEST_F(NavMeshAgentTest, BrakesToAStandAtTheStoppingDistance) {
-    Floor();
-    ASSERT_TRUE(NavMesh::BuildFromScene());
-    NavMeshAgent* agent = MakeAgent("Enemy", {-8.0f, 0.0f, 0.0f});
-    agent->stoppingDistance = 3.0f;
-    ASSERT_TRUE(agent->SetDestination({6.0f, 0.0f, 0.0f}));
-    Frames(420);
-    const float x = agent->transform()->position().x;
-    EXPECT_GT(x, 6.0f - 3.0f - 1.0f);  // it came close ...
-    EXPECT_LT(x, 6.0f - 3.0f + 0.1f);  // ... but no closer than the stopping distance (plus braking)
-    EXPECT_LT(glm::length(agent->velocity()), 0.05f);
+TEST_F(NavMeshAgentTest, BrakesInTimeToStandAtTheStoppingDistance) {
+    for (const float acceleration : {8.0f, 1.5f}) {  // the slow one needs over 4 m to stop from 3.5 m/s
+        SCOPED_TRACE(acceleration);
+        Engine::Reset();
+        ASSERT_TRUE(NavMesh::Install("recast"));
+        Floor();
+        ASSERT_TRUE(NavMesh::BuildFromScene());
+        NavMeshAgent* agent = MakeAgent("Enemy", {-8.0f, 0.0f, 0.0f});
+        agent->acceleration = acceleration;
+        agent->stoppingDistance = 3.0f;
+        ASSERT_TRUE(agent->SetDestination({6.0f, 0.0f, 0.0f}));
+        Frames(900);
+        const float x = agent->transform()->position().x;
+        EXPECT_GT(x, 6.0f - 3.0f - 1.0f);  // it came close ...
+        EXPECT_LT(x, 6.0f - 3.0f + 0.1f);  // ... but no closer than the stopping distance
+        EXPECT_LT(glm::length(agent->velocity()), 0.05f);
+    }
 }
 
 TEST_F(NavMeshAgentTest, TurnsTowardsItsWayUnlessItsAngularSpeedIsZero) {
