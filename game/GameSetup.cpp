@@ -15,6 +15,8 @@
 #include "engine/anim/RegisterAnimComponents.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/RegisterNav.h"
 #include "engine/physics/components/Physics.h"
 #include "engine/physics/components/RegisterPhysicsComponents.h"
 #include "engine/render/IRenderer.h"
@@ -74,6 +76,7 @@ void RegisterGame() {
     done = true;
     eng::RegisterPhysicsComponents();
     eng::RegisterAnimComponents();
+    eng::RegisterNav();
     eng::RegisterAudioComponents();
     eng::RegisterRenderComponents();
     RegisterFpKit();
@@ -121,6 +124,7 @@ void ResetGameStatics() {
 bool InstallPlatform(const std::string& rendererName) {
     eng::Input::Install();
     if (!eng::Physics::Install("bullet")) return false;
+    if (!eng::NavMesh::Install("recast")) return false;
     auto renderer = eng::CreateRenderer(rendererName);
     if (!renderer) return false;
     eng::RenderSystem::Install(std::move(renderer));
