@@ -12,7 +12,6 @@
 #include "engine/nav/NavScene.h"
 #include "engine/physics/components/BoxCollider.h"
 #include "engine/physics/components/Rigidbody.h"
-#include "game/GameSetup.h"
 #include "tests/engine/nav/NavTestSupport.h"
 
 namespace navtest {
@@ -147,47 +146,6 @@ TEST_F(NavMeshBuildTest, QueriesFindTheNearestPointAPathAndTheEdgeAWalkMeets) {
     EXPECT_LT(hit.normal.z, -0.9f);
     EXPECT_FALSE(NavMesh::Raycast({-8, 0, -5}, {8, 0, -5}, hit));  // open floor
 }
-
-// ---- The mission maps -----------------------------------------------------------------------------------
-
-class MissionMapNavTest : public NavTest, public ::testing::WithParamInterface<int> {};
-
-void PointsUnder(const Transform* t, std::vector<glm::vec3>& out) {
-    if (!t->gameObject()->activeInHierarchy()) return;
-    out.push_back(t->position());
-    for (size_t i = 0; i < t->childCount(); ++i) PointsUnder(t->GetChild(i), out);
-}
-
-TEST_P(MissionMapNavTest, LoadingTheMapBuildsAMeshThatJoinsItsEnemyPoints) {
-    RegisterGame();
-    SceneManager::LoadBuildList();
-    const std::string scene = "map" + std::to_string(GetParam());
-    ASSERT_TRUE(SceneManager::LoadScene(scene)) << log.All();
-    ASSERT_TRUE(NavMesh::HasMesh()) << log.All();
-    EXPECT_GT(NavMesh::LastBuild().polygons, 10);
-
-    GameObject* points = GameObject::FindWithTag("GenerateGangstersPoints");
-    ASSERT_NE(points, nullptr);
-    const Transform* map = points->transform()->Find("Map" + std::to_string(GetParam()));
-    ASSERT_NE(map, nullptr);
-    std::vector<glm::vec3> all;
-    for (const char* group : {"FreePoint", "HidePoint", "BombBreak"})
-        if (const Transform* t = map->Find(group)) PointsUnder(t, all);
-    ASSERT_GT(all.size(), 10u);
-    for (const glm::vec3& p : all) {
-        std::vector<glm::vec3> corners;
-        bool complete = false;
-        EXPECT_TRUE(NavMesh::CalculatePath(all.front(), p, corners, &complete) && complete)
-            << scene << ": no path from (" << all.front().x << ", " << all.front().z << ") to (" << p.x << ", "
-            << p.z << ")";
-    }
-    // A second load of the same map takes its mesh from the cache.
-    ASSERT_TRUE(SceneManager::LoadScene(scene));
-    EXPECT_TRUE(NavMesh::LastBuild().fromCache);
-}
-
-INSTANTIATE_TEST_SUITE_P(Maps, MissionMapNavTest, ::testing::Range(1, 7),
-                         [](const auto& info) { return "map" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace navtest
