@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenImage.h"
 
 namespace eng {
@@ -20,6 +21,7 @@ void RegisterRenderComponents() {
     RegisterComponent<Light>();
     RegisterComponent<ScreenImage>();
     RegisterComponent<MuzzleFlash>();
+    RegisterComponent<SceneRenderSettings>();
 }
 
 }  // namespace eng
