@@ -70,7 +70,7 @@ MODEL_BASE = [0.14, -0.13, 0.45]  # the model's local position inside its weapon
 # The gun in hand is built from boxes and cylinders (a cylinder's axis is its y, turned onto z for
 # barrels and scopes): receiver, barrel, magazine, grip and, on long guns, handguard, stock and sight.
 GUN_MATERIALS = {
-    "gun_metal": [0.20, 0.21, 0.23, 1],
+    "gun_metal": [0.34, 0.35, 0.38, 1],
     "gun_polymer": [0.08, 0.08, 0.09, 1],
     "gun_wood": [0.42, 0.27, 0.15, 1],
 }
@@ -105,7 +105,7 @@ def muzzle(kind):
     w, h, length = gun_size(kind)
     if kind == "pistol":
         return [0, h * 0.22, length * 0.62 + GUN_FORWARD]
-    return [0, h * 0.15, length * 0.46 + GUN_FORWARD]
+    return [0, h * 0.15, length * 0.56 + GUN_FORWARD]
 
 
 def gun_parts(kind):
@@ -121,7 +121,7 @@ def gun_parts(kind):
     stock = "gun_wood" if kind in WOOD_STOCK else "gun_polymer"
     parts = [
         part("Receiver", "box", [w, h, length * 0.36], [0, 0, 0], "gun_metal"),
-        part("Barrel", "cylinder", [w * 0.38, length * 0.3, w * 0.38], [0, h * 0.15, length * 0.31], "gun_metal", 90),
+        part("Barrel", "cylinder", [w * 0.4, length * 0.38, w * 0.4], [0, h * 0.15, length * 0.36], "gun_metal", 90),
         part("Grip", "box", [w * 0.75, h * 1.1, w * 1.1], [0, -h * 0.85, -length * 0.11], "gun_polymer", 18),
         part("Stock", "box", [w * 0.8, h * 1.1, length * 0.24], [0, -h * 0.12, -length * 0.3], stock),
     ]
