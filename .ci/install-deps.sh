@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, tests and runs with.
-# Idempotent; must run as root (CI runs it on a fresh machine).
+# Idempotent. As root it installs what is missing (CI runs it on a fresh machine); as anyone
+# else it checks only, and names what is missing and how to install it.
 set -euo pipefail
 
 PACKAGES=(
@@ -32,7 +33,9 @@ for p in "${PACKAGES[@]}"; do
 done
 if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]]; then
-    echo "install-deps: missing packages (${missing[*]}); run as root" >&2
+    echo "install-deps: missing packages: ${missing[*]}" >&2
+    echo "install-deps: install them with:  sudo bash tools/setup.sh" >&2
+    echo "install-deps: or:  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive

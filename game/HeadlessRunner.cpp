@@ -8,6 +8,7 @@
 
 #include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
+#include "core/WeaponManagerR.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
@@ -126,7 +127,13 @@ bool PrepareContentAndStore(const RunnerOptions& o, int& exitCode, std::string& 
     eng::Store().Close();
     if (!o.memoryStore) {
         const std::string path = o.storeFile.empty() ? DefaultStorePath() : o.storeFile;
-        if (!eng::Store().Open(path)) eng::LogWarning("game: store \"" + path + "\" unusable; playing without saving");
+        if (!eng::Store().Open(path)) {
+            exitCode = kRunStoreTrouble;
+            error = "cannot use the store \"" + path + "\": " + eng::Store().LastOpenError();
+            return false;
+        }
+        if (eng::Store().IsReadOnly())
+            eng::LogWarning("game: store \"" + path + "\" may not be written; playing without saving");
     }
     if (!eng::SceneManager::LoadBuildList()) {
         exitCode = kRunBadContent;
@@ -177,7 +184,16 @@ bool HeadlessRunner::StartSceneLoad(RunSummary& summary) {
 
 namespace {
 
-/// "pos=(x,y,z) mag=m spare=s" of the live player rig, or empty outside a mission.
+/// The catalogue name of the weapon in hand: entry n of the weapon root is catalogue weapon n - 1,
+/// entry 0 the empty hands.
+std::string GunInHand(const PlayerWeapons& weapons) {
+    const int entry = weapons.currentWeapon;
+    if (entry == 0) return "hands";
+    const WeaponR* record = GameR::weaponManager ? GameR::weaponManager->GetWeapon(entry - 1) : nullptr;
+    return record ? record->getName() : "weapon " + std::to_string(entry - 1);
+}
+
+/// "pos=(x,y,z) gun="name" mag=m spare=s" of the live player rig, or empty outside a mission.
 std::string RigTrace() {
     std::string out;
     if (eng::GameObject* body = eng::GameObject::FindWithTag("Player")) {
@@ -189,6 +205,7 @@ std::string RigTrace() {
     for (eng::GameObject* root : eng::SceneManager::RootObjects()) {
         const PlayerWeapons* weapons = root->GetComponentInChildren<PlayerWeapons>();
         if (!weapons) continue;
+        out += " gun=\"" + GunInHand(*weapons) + "\"";
         if (const WeaponBehavior* weapon = weapons->CurrentWeapon())
             out += " mag=" + std::to_string(weapon->bulletsLeft()) + " spare=" + std::to_string(weapon->ammo());
         break;

@@ -25,6 +25,9 @@ std::string DefaultStorePath();
 
 /// Exit codes of the runner.
 enum RunnerExit { kRunOk = 0, kRunBadArguments = 2, kRunBadContent = 3 };
+/// The store file cannot be opened or read (apart from a damaged file, which is moved aside). Not
+/// bad content: the game's own files are fine, the player's saved progress is what is in the way.
+constexpr int kRunStoreTrouble = 6;
 
 /// The map number of a mission scene name ("map3" -> 3); 0 for any other scene.
 int MissionNumber(const std::string& scene);

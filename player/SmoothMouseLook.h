@@ -12,8 +12,7 @@ class SmoothMouseLook : public eng::Component {
 
     /// An angle within +-360 after one turn is taken off beyond +-360, clamped to [min, max].
     static float ClampAngle(float angle, float min, float max);
-    /// One turning step for touch `index`; -1 (no touch) turns nothing and only eases the view towards
-    /// its target. The editor's raw mouse axes are not read: the desktop game's mouse comes as touches.
+    /// One turning step for touch `index` (-1: no touch; the desktop mouse while its look button is held).
     void TurnStep(int index);
     static void ResetStatics() { smoothMouseLook.Reset(); }
 
@@ -35,6 +34,8 @@ class SmoothMouseLook : public eng::Component {
 
     static constexpr float kDragScale = 0.18f;
     static constexpr float kFieldOfViewScale = 0.0167f;
+    /// Held, the desktop mouse turns the view (the right button).
+    static constexpr int kLookButton = 1;
 
 protected:
     void Awake() override;

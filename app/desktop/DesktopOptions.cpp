@@ -45,7 +45,8 @@ std::string DesktopUsage() {
     return "usage: game [--scene NAME] [--mode MODE] [--level N] [--frames N | --seconds S] [--screenshot "
            "FILE] "
            "[--data DIR] [--store FILE] [--script FILE]\n"
-           "       game --headless ... (the headless runner; see its options)";
+           "       game --help | -h (this text)\n"
+           "       game --headless ... (the headless runner; its options below)";
 }
 
 std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error) {

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenImage.h"
 
 namespace eng {
@@ -18,6 +19,7 @@ void RegisterRenderComponents() {
     RegisterComponent<LineRenderer>();
     RegisterComponent<Light>();
     RegisterComponent<ScreenImage>();
+    RegisterComponent<SceneRenderSettings>();
 }
 
 }  // namespace eng

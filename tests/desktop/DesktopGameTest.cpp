@@ -96,6 +96,30 @@ TEST_F(DesktopGameTest, BadOptionsAreRefusedBeforeAnyWindowIsOpened) {
     }
 }
 
+TEST_F(DesktopGameTest, HelpPrintsTheUsageAndTheTraceNamesTheGunInHand) {
+    for (const char* flag : {"--help", "-h"}) {
+        const ProcessResult r = Game({flag}, {{"DISPLAY", ""}});
+        EXPECT_EQ(r.exitCode, 0) << Describe(r);
+        EXPECT_NE(r.out.find("usage: game [--scene NAME]"), std::string::npos) << Describe(r);
+        EXPECT_NE(r.out.find("usage: game --headless"), std::string::npos) << Describe(r);
+    }
+    const ProcessResult run = Game({"--headless", "--scene", "map1", "--frames", "130"}, {});
+    EXPECT_EQ(run.exitCode, 0) << Describe(run);
+    // The first weapon in hand at the first start is catalogue weapon 0.
+    EXPECT_NE(run.err.find("trace: t=2s scene=map1 state=0"), std::string::npos) << Describe(run);
+    EXPECT_NE(run.err.find(" gun=\"Trg42\" mag="), std::string::npos) << Describe(run);
+}
+
+TEST_F(DesktopGameTest, AStoreThatCannotBeUsedHasItsOwnExitCodeAndIsNamed) {
+    // A folder where the store file should be: nothing can open it, and nothing may move it.
+    const fs::path store = scratch / "store.db";
+    fs::create_directories(store);
+    const ProcessResult r = Game({"--headless", "--frames", "3"}, {});
+    EXPECT_EQ(r.exitCode, 6) << Describe(r);
+    EXPECT_NE(r.err.find("cannot use the store \"" + store.string() + "\""), std::string::npos) << Describe(r);
+    EXPECT_TRUE(fs::is_directory(store));
+}
+
 TEST_F(DesktopGameTest, WithoutADisplayOrGlTheGameSaysWhatIsMissingAndExitsWith4) {
     const struct {
         const char* what;
