@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, tests and runs with.
-# Idempotent; must run as root (CI runs it on a fresh machine).
+# Idempotent. As root it installs what is missing (CI runs it on a fresh machine); as anyone
+# else it checks only, and names what is missing and how to install it.
 set -euo pipefail
 
 PACKAGES=(
@@ -20,6 +21,7 @@ PACKAGES=(
   libstb-dev              # fonts, images, OGG decoding of packaged assets
   libpng-dev libjpeg-dev  # downloaded pictures
   libgtest-dev libgmock-dev libbenchmark-dev   # tests and benchmarks
+  clang-format            # the format check of CI
   xvfb xauth              # screenshot check of the desktop game
   fonts-dejavu-core       # the TrueType font the GL renderer's text tests draw with
   libgl1-mesa-dri         # software OpenGL 3.3 (llvmpipe) for the desktop game under Xvfb
@@ -31,7 +33,9 @@ for p in "${PACKAGES[@]}"; do
 done
 if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]]; then
-    echo "install-deps: missing packages (${missing[*]}); run as root" >&2
+    echo "install-deps: missing packages: ${missing[*]}" >&2
+    echo "install-deps: install them with:  sudo bash tools/setup.sh" >&2
+    echo "install-deps: or:  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive

@@ -1,6 +1,7 @@
 // The `game` binary: the desktop game in a window, or with --headless the headless runner, which
 // prints the log and exits. Both take the same options (app/runner/RunnerOptions.h).
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ int RunHeadless(const RunnerOptions& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    const bool help = std::find_if(args.begin(), args.end(),
+                                   [](const std::string& a) { return a == "--help" || a == "-h"; }) != args.end();
+    if (help) {
+        std::printf("%s\n", RunnerUsage().c_str());
+        return kRunOk;
+    }
     std::string error;
     auto options = ParseRunnerOptions(args, error);
     if (!options) {

@@ -3,6 +3,7 @@
 #include "core/GamePlayR.h"
 #include "core/GameR.h"
 #include "core/GameResR.h"
+#include "core/ModeTable.h"
 
 ENG_DESCRIBE(EffectsManagerR) {
     d.Message("PlayHitWallEffect", &EffectsManagerR::PlayHitWallEffect);
@@ -33,7 +34,8 @@ void EffectsManagerR::PlayBloodOutEffect(const glm::vec3& point) {
     const float now = eng::Time::time();
     if (now - prebloodOutEffect <= kMinGapSeconds) return;
     const GameResR* res = GamePlayR::gameRes.Get();
-    const bool zombies = GameR::modeManager && GameR::modeManager->curMode == GameMode::ZombieMode;
-    if (res) SpawnAt(zombies ? res->bloodOutEffectGreen : res->bloodOutEffectRed, point);
+    const ModeRow* mode = ModeTable::Current();
+    const bool green = mode && mode->greenBlood;
+    if (res) SpawnAt(green ? res->bloodOutEffectGreen : res->bloodOutEffectRed, point);
     prebloodOutEffect = now;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The mission scene's effect spawner: a wall hit or a blood spray at a world point, from the
 // resource holder's templates, each kind at most once per 0.2 s so bursts do not flood the scene.
+// Stand-in: no zombie death explosion until the zombies are built.
 
 #include <glm/vec3.hpp>
 

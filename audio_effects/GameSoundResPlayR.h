@@ -1,6 +1,7 @@
 #pragma once
 // The mission scene's sound bank: its clips are set on the scene object tagged "Games"; it makes its
-// own sources on wake and plays one clip per game event while the sound switch is on.
+// own sources on wake and plays a clip per event while the sound switch is on. Stand-in: only the
+// scope switch, dry fire and footsteps play until the sound banks are built.
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The menu scene's sound bank. For now it only registers itself; its clips and play
-// operations come with the sound subsystem.
+// The menu scene's sound bank. Stand-in: it only registers itself; no clips or play operations until
+// the sound banks are built.
 
 #include "engine/scene/Scene.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/CapsuleBody.h"
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterMotor.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
@@ -149,12 +149,12 @@ BENCHMARK_F(LevelQueries, OverlapSphere)(benchmark::State& state) {
     }
 }
 
-BENCHMARK_F(LevelQueries, CharacterControllerMove)(benchmark::State& state) {
-    CharacterControllerDesc desc;
+BENCHMARK_F(LevelQueries, CharacterMotorMove)(benchmark::State& state) {
+    CharacterMotorDesc desc;
     desc.position = {0, 1.05f, 0};
     desc.radius = 0.4f;
     desc.height = 2.0f;
-    CharacterController character(*world, desc);
+    CharacterMotor character(*world, desc);
     int i = 0;
     for (auto _ : state) {
         // Walk a square, so it keeps meeting crates and walls.

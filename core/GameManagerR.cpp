@@ -5,13 +5,12 @@
 #include "core/GamePlayR.h"
 #include "core/GameR.h"
 #include "core/GameStringR.h"
+#include "core/ModeTable.h"
 #include "core/ProfilePrefs.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 #include "engine/scene/Scene.h"
 #include "missions/LevelModeManager.h"
-#include "missions/NumericalZombieModeManager.h"
-#include "missions/ZombieQModeManager.h"
 #include "player/ArmR.h"
 #include "player/PlayerRManager.h"
 #include "screens/AdjustGui.h"
@@ -73,18 +72,16 @@ void GameManagerR::StartGame() {
     if (GameR::mapManager) GameR::mapManager->CreateMap();
     if (GameR::modeManager) GameR::modeManager->CreateModeRoles();
 
+    const ModeRow* mode = ModeTable::Current();
     PlayerR& player = *PlayerRManager::GetPlayer();
     if (GameR::weaponManager) {
         GameR::weaponManager->EquipeCurSelectedGun();
-        const int mode = GameR::modeManager ? GameR::modeManager->curMode : GameMode::LevelMode;
-        const bool secondary = mode == GameMode::SniperMode || mode == GameMode::KnifeMode;
+        const bool secondary = mode && mode->secondaryGunInHand;
         GameR::weaponManager->SwitchWeapon(secondary ? player.getCurSelectedSubGun() : player.getCurSelectedGun());
     }
     player.blood = StartHealth();
     ArmR::lSize = StartSpread();
-    if (GameR::modeManager && GameR::modeManager->curMode == GameMode::ZombieMode)
-        ShowMessage::showMsg(ReplaceDollar(GameStringR::needKill,
-                                           NumericalZombieModeManager::getEnemyCountUnBoss(ZombieQModeManager::curSelectLevel)));
+    if (mode && mode->killGoal) ShowMessage::showMsg(ReplaceDollar(GameStringR::needKill, mode->killGoal()));
     bGameOver = false;
 
     eng::Log("StartGame curSelectedGun:" + std::to_string(player.getCurSelectedGun()));

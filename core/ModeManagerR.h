@@ -60,7 +60,9 @@ public:
     int getStars(int gameMode, int mapIndex, int level) const;
     void setStars(int gameMode, int mapIndex, int level, int stars) const;
 
-    /// The mission dispatch: the sniper and knife modes first put the secondary weapon in hand.
+    /// The mission dispatch: starts the manager that the current mode's row of ModeTable names, after
+    /// putting the secondary weapon in hand where the row asks for it (the sniper and knife modes).
+    /// MixedMode starts nothing; a value outside the table is logged and starts nothing.
     void CreateModeRoles();
 
     int curMode = GameMode::LevelMode;
@@ -70,6 +72,6 @@ public:
     bool knifeModeActive = false;
 
 private:
-    static int ReadLevel(const char* prefix, int mapindex);
-    static void WriteLevel(const char* prefix, int mapindex, int level);
+    static int ReadLevel(int mode, int mapindex);
+    static void WriteLevel(int mode, int mapindex, int level);
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Mask.h"
+#include "engine/scene/Ref.h"
 
 class PlayerRManager;
 namespace eng {
@@ -115,7 +116,11 @@ public:
     int EWin = 0, ELost = 0, EKills = 0, EHeadShots = 0;
     int SWin = 0, SLost = 0, SKills = 0, SHeadShots = 0;
     int KWin = 0, KLost = 0, KKills = 0, KHeadShots = 0;
-    eng::GameObject* playerController = nullptr;  // set by the simple player setup; not owned
+    /// The live player's view object (set by the player and the simple setup); reads null once that
+    /// object is gone, since the profile outlives every mission scene.
+    eng::Ref<eng::GameObject> playerController;
+    /// The profile's own setup: a free-standing component made outside the object model (no object,
+    /// no lifecycle), so readers of the setup's flags find one before any scene binds its own.
     std::unique_ptr<PlayerRManager> playerManager;
 
     inline static constexpr int kStartCoins = 15000;

@@ -27,6 +27,6 @@ int Shop::Spend(int count, int price, bool showSuccess) {
     const int64_t spent = bought * price;
     player.setCoins(static_cast<int>(balance - spent));
     if (showSuccess) ShowMessage::showMsg(GameStringR::Fill(GameStringR::buySuccess, "$", spent));
-    if (CommonUI::commonUIScript) CommonUI::commonUIScript->UpdateCommon();
+    if (CommonUI* bar = CommonUI::commonUIScript.Get()) bar->UpdateCommon();
     return static_cast<int>(bought);
 }

@@ -9,5 +9,6 @@ void BreakBombModeManager::CreateQGangsters() { eng::Log("BreakBombModeManager: 
 
 void BreakBombModeManager::DescribeStatics(eng::ClassFieldsBuilder& f) {
     f.Field("breakBombModeManager", &breakBombModeManager);
+    f.Field("ai", &ai, 1);
     f.Field("curSelectLevel", &curSelectLevel, 1);
 }

@@ -1,13 +1,13 @@
 #pragma once
-// The elite mission's manager. For now it registers itself when it wakes and answers the mission
-// dispatch; its waves, quotas and win checks come with the missions subsystem.
+// The elite mission's manager: it registers itself when it wakes and answers the mission dispatch.
+// Stand-in: no waves, quotas or win checks until the missions are built.
 
 #include "engine/scene/Scene.h"
 
 class EliteQModeManager : public eng::Component {
     ENG_COMPONENT(EliteQModeManager);
 
-    /// Starts the mission of this mode.
+    /// Stand-in: logs the call; spawns nothing until the missions are built.
     void CreateQGAndZ();
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 

@@ -9,4 +9,5 @@ void GangsterQModeManager::CreateQGangsters() { eng::Log("GangsterQModeManager: 
 
 void GangsterQModeManager::DescribeStatics(eng::ClassFieldsBuilder& f) {
     f.Field("gangsterQModeManager", &gangsterQModeManager);
+    f.Field("ai", &ai, 1);
 }

@@ -1,17 +1,18 @@
 #pragma once
-// The competitive mission's manager. For now it registers itself when it wakes and answers the mission
-// dispatch; its waves, quotas and win checks come with the missions subsystem.
+// The competitive mission's manager: it registers itself when it wakes and answers the mission dispatch.
+// Stand-in: no waves, quotas or win checks until the missions are built.
 
 #include "engine/scene/Scene.h"
 
 class GangsterQModeManager : public eng::Component {
     ENG_COMPONENT(GangsterQModeManager);
 
-    /// Starts the mission of this mode.
+    /// Stand-in: logs the call; spawns nothing until the missions are built.
     void CreateQGangsters();
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<GangsterQModeManager> gangsterQModeManager;
+    inline static int ai = 1;  // AI level of the mode's gangsters
 
 protected:
     void Awake() override { gangsterQModeManager = this; }

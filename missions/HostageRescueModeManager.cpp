@@ -9,5 +9,6 @@ void HostageRescueModeManager::CreateQGangsters() { eng::Log("HostageRescueModeM
 
 void HostageRescueModeManager::DescribeStatics(eng::ClassFieldsBuilder& f) {
     f.Field("hostageRescueModeManager", &hostageRescueModeManager);
+    f.Field("ai", &ai, 1);
     f.Field("curSelectLevel", &curSelectLevel, 2);
 }

@@ -1,13 +1,13 @@
 #pragma once
-// The level mission's manager. For now it registers itself when it wakes and answers the mission
-// dispatch; its waves, quotas and win checks come with the missions subsystem.
+// The level mission's manager: it registers itself when it wakes and answers the mission dispatch.
+// Stand-in: no waves, quotas or win checks until the missions are built.
 
 #include "engine/scene/Scene.h"
 
 class LevelModeManager : public eng::Component {
     ENG_COMPONENT(LevelModeManager);
 
-    /// Starts the mission of this mode.
+    /// Stand-in: logs the call; spawns nothing until the missions are built.
     void CreateQGangsters();
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 

@@ -7,12 +7,14 @@
 #include "missions/GangsterQModeManager.h"
 #include "missions/HostageRescueModeManager.h"
 #include "missions/LevelModeManager.h"
+#include "missions/NumericalBreakBombModeManager.h"
 #include "missions/TestTarget.h"
 #include "missions/ZombieQModeManager.h"
 
 void RegisterMissions() {
     RegisterComponentTypes<LevelModeManager, BreakBombModeManager, HostageRescueModeManager,
-                           GangsterQModeManager, EliteQModeManager, ZombieQModeManager, TestTarget>();
+                           GangsterQModeManager, EliteQModeManager, ZombieQModeManager,
+                           NumericalBreakBombModeManager, TestTarget>();
     eng::RegisterClassFields<LevelModeManager>("LevelModeManager");
     eng::RegisterClassFields<BreakBombModeManager>("BreakBombModeManager");
     eng::RegisterClassFields<HostageRescueModeManager>("HostageRescueModeManager");

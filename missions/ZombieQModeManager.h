@@ -1,13 +1,13 @@
 #pragma once
-// The zombie mission's manager. For now it registers itself when it wakes and answers the mission
-// dispatch; its waves, quotas and win checks come with the missions subsystem.
+// The zombie mission's manager: it registers itself when it wakes and answers the mission dispatch.
+// Stand-in: no waves, quotas or win checks until the missions are built.
 
 #include "engine/scene/Scene.h"
 
 class ZombieQModeManager : public eng::Component {
     ENG_COMPONENT(ZombieQModeManager);
 
-    /// Starts the mission of this mode.
+    /// Stand-in: logs the call; spawns nothing until the missions are built.
     void CreateQZombies();
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 

@@ -12,6 +12,7 @@
 #include "engine/physics/components/Physics.h"
 #include "engine/physics/components/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "player/FireBtnClick.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/HealthText.h"
 #include "player/Ironsights.h"
@@ -134,11 +135,6 @@ void FPSPlayer::Awake() {
     Profile().playerController = gameObject();
 }
 
-void FPSPlayer::OnDestroy() {
-    PlayerR& profile = Profile();
-    if (profile.playerController == gameObject()) profile.playerController = nullptr;
-}
-
 void FPSPlayer::Start() {
     if (!mainCamTransform)
         if (eng::Camera* cam = eng::Camera::main()) mainCamTransform = cam->transform();
@@ -176,10 +172,38 @@ void FPSPlayer::MakeStartObjects() {
 // ---- Each frame: desktop keys and slow motion ----------------------------------------------------
 
 void FPSPlayer::Update() {
+    CommandKeys();
     PauseKey();
     BulletTimeKey();
     EaseTimeScale();
     UpdateZoomDelay();
+}
+
+void FPSPlayer::CommandKeys() {
+    // Only in play, as the HUD buttons they stand for: outside it the HUD clears the fire button.
+    if (GameR::tmpgameState != GameState::GAMEPLAY || !IsAlive()) {
+        fireKeyHeld = false;
+        return;
+    }
+    if (eng::Input::GetKeyDown(jump)) PlayUI::bJump = true;
+    if (eng::Input::GetKeyDown(crouch)) PlayUI::bCrouch = true;
+    if (eng::Input::GetKeyDown(zoom)) PlayUI::bZoom = true;
+    if (eng::Input::GetKeyDown(reload)) PlayUI::bReload = true;
+    // The key lets go of the button only if it holds it: a finger on the HUD's button stays.
+    if (eng::Input::GetKeyDown(fire)) {
+        FireBtnClick::bPressedFireBtn = true;
+        fireKeyHeld = true;
+    } else if (fireKeyHeld && !eng::Input::GetKey(fire)) {
+        FireBtnClick::bPressedFireBtn = false;
+        fireKeyHeld = false;
+    }
+}
+
+glm::vec2 FPSPlayer::MoveKeys() const {
+    auto axis = [](const std::string& plus, const std::string& minus) {
+        return (eng::Input::GetKey(plus) ? 1.0f : 0.0f) - (eng::Input::GetKey(minus) ? 1.0f : 0.0f);
+    };
+    return {axis(strafeRight, strafeLeft), axis(moveForward, moveBack)};
 }
 
 void FPSPlayer::PauseKey() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/audio/AudioClip.h"
@@ -32,6 +33,8 @@ class FPSPlayer : public eng::Component {
     void ClearButtonFlags();
     /// Pickup reticle state = !reticleType (kept for content; nothing in the game calls it).
     void UpdateReticle(int reticleType);
+    /// The movement keys as stick axes: x = right - left, y = forward - back (0 with no key held).
+    glm::vec2 MoveKeys() const;
 
     // ---- Tuning (content) ------------------------------------------------------------------------
     float maximumHitPoints = 200.0f;  // full health for pickups and kill volumes; not a cap of blood
@@ -76,6 +79,7 @@ class FPSPlayer : public eng::Component {
     bool pickUpBtnState = true;                 // the use key was up in the previous step
     bool restarting = false;
     bool pickUpReticle = false;
+    bool fireKeyHeld = false;  // the fire key holds the fire button (released with the key only)
 
     static constexpr float kFadeSeconds = 0.5f;       // level fade in and out
     static constexpr float kPainFlashSeconds = 0.75f;
@@ -86,7 +90,6 @@ protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
     FPSRigidBodyWalker* Walker() const;
@@ -98,6 +101,8 @@ private:
     void MakeStartObjects();
     void StartLevelFade(bool fadeIn) const;
     void PauseKey();
+    /// The desktop keys that stand in for the HUD's fire, zoom, jump, crouch and reload buttons.
+    void CommandKeys();
     void BulletTimeKey();
     void EaseTimeScale() const;
     void UpdateZoomDelay();

@@ -261,7 +261,10 @@ void FPSRigidBodyWalker::ReadInput() {
     const MoveR* move = GamePlayR::move.Get();
     if (UseAxisInput()) {
         const Joystick* stick = move ? move->leftJoystick.Get() : nullptr;
-        const glm::vec2 p = stick ? stick->position : glm::vec2(0.0f);
+        glm::vec2 p = stick ? stick->position : glm::vec2(0.0f);
+        // On a desktop the movement keys stand in for the stick while any of them is held.
+        if (const FPSPlayer* player = Player(); player && player->MoveKeys() != glm::vec2(0.0f))
+            p = player->MoveKeys();
         inputY = inputYSmoothed = p.y;
         inputX = inputXSmoothed = p.x;
     } else {

@@ -14,12 +14,13 @@ ENG_DESCRIBE(HelpText) {
 }
 
 const std::string& HelpText::ControlsText() {
+    // Only the controls the desktop game answers; the mouse looks while its right button is held.
     static const std::string text =
-        "Mouse 1 : fire weapon\nMouse 2 : raise sights\nW : forward\nS : backward\nA : strafe left\n"
-        "D : strafe right\nLeft Shift : sprint\nLeft Ctrl : crouch\nSpace : jump\nE : use item\nR : reload\n"
-        "F : toggle semi auto\nH : holster weapon\nG : drop weapon\nZ : pick up physics object\n"
-        "X : throw held physics object\nQ : enter bullet time\nTab : pause game\nV : restart level\n"
-        "Esc : exit game";
+        "Mouse 2 (hold) : look around\nMouse 1 (holding Mouse 2) : fire weapon\nZ : raise sights\n"
+        "W : forward\nS : backward\nA : strafe left\nD : strafe right\nLeft Shift : sprint\n"
+        "Left Ctrl : crouch\nSpace : jump\nE : use item\nR : reload\nF : toggle semi auto\n"
+        "1 - 6 : select weapon\nWheel : next / previous weapon\nH : holster weapon\nG : drop weapon\n"
+        "Q : enter bullet time\nTab : pause game\nV : restart level";
     return text;
 }
 

@@ -44,8 +44,9 @@ bool MoveR::bRight() const {
 
 bool MoveR::InMoveZone(float x, float y) const { return x <= xLeftJoyStick && y <= yBtn; }
 
+PlayerR* MoveR::player() const { return PlayerRManager::GetPlayer(); }
+
 void MoveR::Start() {
-    player = PlayerRManager::GetPlayer();
     if (eng::GameObject* games = eng::GameObject::FindWithTag("Games")) arm = games->GetComponent<ArmR>();
     if (AdjustGui::xScale <= 0.0f)
         eng::LogWarning("MoveR: the layout scale is 0 (no AdjustGui has woken); the move zone has no width");

@@ -13,13 +13,17 @@ class PlayerR;
 class MoveR : public eng::Component {
     ENG_COMPONENT(MoveR);
 
-    // Directions of the move stick (the larger axis wins; 0.01 dead zone).
+    // Directions of the move stick (the larger axis wins; 0.01 dead zone). The stick only: the
+    // editor's w, s, a, d keys are not read.
     bool bForward() const;
     bool bBack() const;
     bool bLeft() const;
     bool bRight() const;
     /// Whether a screen point (pixels, y up) lies in the move zone.
     bool InMoveZone(float x, float y) const;
+    /// The profile (PlayerRManager.player), looked up at each use: it outlives the scene, but the
+    /// holder can drop it and load a new one, so a kept pointer could dangle.
+    PlayerR* player() const;
 
     eng::Ref<Joystick> leftJoystick;
     eng::Ref<eng::GameObject> joyStickBg;  // the stick's background widget
@@ -27,7 +31,6 @@ class MoveR : public eng::Component {
     float xLeftJoyStick = 280.0f;  // right edge of the move zone, pixels (design 280, scaled at start)
     float yBtn = 300.0f;           // top edge of the move zone, pixels (design 300, scaled at start)
     eng::Ref<ArmR> arm;
-    PlayerR* player = nullptr;  // the profile; lives for the whole process
 
     static constexpr float kDeadZone = 0.01f;
 

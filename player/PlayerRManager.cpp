@@ -9,6 +9,7 @@
 #include "core/GameR.h"
 #include "core/GameResR.h"
 #include "core/GameStringR.h"
+#include "core/ModeTable.h"
 #include "engine/log/Log.h"
 #include "engine/physics/components/CharacterController.h"
 #include "engine/physics/components/Physics.h"
@@ -85,7 +86,6 @@ PlayerRManager* PlayerRManager::CurrentManager() {
 // ---- Start and frame ----------------------------------------------------------------------------
 
 void PlayerRManager::Start() {
-    weaponManager = GameR::weaponManager.get();
     effectsManager = GamePlayR::effectsManager;
     arm = GamePlayR::arm;
     eng::Log("cur select gun:" + std::to_string(GetPlayer()->curSelectedGun));
@@ -191,8 +191,7 @@ void PlayerRManager::InitPlayer(const glm::quat& pr) {
         armObj = eng::GameObject::FindWithTag("Arms");
         ShowTree(armObj.Get(), true);
     }
-    weaponManager = GameR::weaponManager.get();
-    weapon = SelectedWeapon();
+    weaponIndex = GetPlayer()->curSelectedGun;
     enableShoot = false;
     bDraw = true;
     bSight = false;
@@ -244,7 +243,8 @@ void PlayerRManager::switchSightOrNo() { ShowSight(bSight); }
 
 void PlayerRManager::DoSniper() {
     if (GameSoundResPlayR* bank = GameSoundResPlayR::gameSoundResPlayR.Get()) bank->SwitchShotSound();
-    if (!weaponManager || !weaponManager->isJujiCurSelectGun() || bTmpSight) return;
+    const WeaponManagerR* catalogue = weaponManager();
+    if (!catalogue || !catalogue->isJujiCurSelectGun() || bTmpSight) return;
     bSight = !bSight;
     switchSightOrNo();
 }
@@ -277,6 +277,14 @@ void PlayerRManager::setShoot(bool b) {
 bool PlayerRManager::isJuji() const { return WeaponManagerR::isJuji(GetPlayer()->curSelectedGun); }
 
 bool PlayerRManager::isKnife() const { return WeaponManagerR::isKnife(GetPlayer()->curSelectedGun); }
+
+WeaponManagerR* PlayerRManager::weaponManager() const { return GameR::weaponManager.get(); }
+
+WeaponR* PlayerRManager::weapon() const {
+    WeaponManagerR* catalogue = weaponManager();
+    if (!catalogue || weaponIndex < 0) return nullptr;  // unbound
+    return catalogue->GetWeapon(weaponIndex);
+}
 
 WeaponR* PlayerRManager::SelectedWeapon() const {
     return GameR::weaponManager ? GameR::weaponManager->GetCurSelectWeapon() : nullptr;
@@ -426,8 +434,8 @@ void PlayerRManager::ApplyDamage(float lv) {
     // Beside the live player the damage is FPSPlayer's to take; taking it here too would count it twice.
     if (GetComponent<FPSPlayer>()) return;
     PlayerR& p = *GetPlayer();
-    const int mode = GameR::modeManager ? GameR::modeManager->curMode : GameMode::LevelMode;
-    if (mode < GameMode::MixedMode) p.blood -= lv;
+    const ModeRow* mode = ModeTable::Current();
+    if (mode && mode->playerTakesDamage) p.blood -= lv;
     if (p.blood <= 0.0f) {
         p.blood = 0.0f;
         if (GameR::gameManager) {

@@ -62,6 +62,12 @@ class PlayerRManager : public eng::Component {
     void ThrowBomb();
     /// Damage from enemies; only the modes below MixedMode lower the health.
     void ApplyDamage(float lv);
+    /// The registry's weapon catalogue, looked up at each use (the registry may rebuild it, so a kept
+    /// pointer could dangle); null while there is none.
+    WeaponManagerR* weaponManager() const;
+    /// The catalogue weapon selected at binding, found again by its index in the current catalogue;
+    /// null before binding or when the catalogue has no such weapon.
+    WeaponR* weapon() const;
 
     static constexpr int kGrenadeSlot = 8;
     static constexpr float kReloadAfterShotSeconds = 0.5f;
@@ -69,7 +75,6 @@ class PlayerRManager : public eng::Component {
     static constexpr float kThrowForce = 2500.0f;
 
     // ---- Fields (scene references unless a value is given) -------------------------------------
-    WeaponManagerR* weaponManager = nullptr;  // the catalogue, refreshed at start and on binding
     eng::Ref<EffectsManagerR> effectsManager;
     eng::Ref<ArmR> arm;
     eng::Ref<eng::GameObject> gunObject;            // the weapon model root
@@ -81,8 +86,8 @@ class PlayerRManager : public eng::Component {
     bool bSight = false;
     bool bTmpSight = false;
     bool bReload = false;
-    WeaponR* weapon = nullptr;  // the selected catalogue weapon at binding (the catalogue outlives scenes)
-    bool bSwitchW = false;      // not used
+    int weaponIndex = -1;  // catalogue index of the weapon selected at binding (weapon()); -1 before
+    bool bSwitchW = false;  // not used
     float normalMoveSpeed = 6.0f;
     float squatMoveSpeed = 2.5f;
     bool bSquat = false;

@@ -76,7 +76,8 @@ bool SmoothMouseLook::TurnsView(int fingerId) const {
 void SmoothMouseLook::Update() {
     TrackFingers();
     const int count = eng::Input::touchCount();
-    if (count == 0) {
+    // The desktop mouse turns the view while its look button is held, also while fingers are down.
+    if (count == 0 || eng::Input::GetMouseButton(kLookButton)) {
         TurnStep(-1);
         return;
     }
@@ -95,6 +96,11 @@ void SmoothMouseLook::TurnStep(int index) {
             dx = touch.deltaPosition.x * k;
             dy = touch.deltaPosition.y * k;
         }
+    } else if (eng::Input::GetMouseButton(kLookButton)) {
+        // The mouse axes read a tenth of the motion; times 10 a pixel turns as far as a finger's.
+        const float k = xSS * scale * GameR::sensitivityValue * CameraFieldOfView() * kFieldOfViewScale * 10.0f;
+        dx = eng::Input::GetAxis("Mouse X") * k;
+        dy = eng::Input::GetAxis("Mouse Y") * k;
     }
     rotationX = ClampAngle(rotationX + dx * scale, minimumX, maximumX);
     rotationY = ClampAngle(rotationY + dy * scale, minimumY, maximumY);

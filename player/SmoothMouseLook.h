@@ -12,7 +12,7 @@ class SmoothMouseLook : public eng::Component {
 
     /// An angle within +-360 after one turn is taken off beyond +-360, clamped to [min, max].
     static float ClampAngle(float angle, float min, float max);
-    /// One turning step for touch `index` (-1: no touch, the desktop mouse).
+    /// One turning step for touch `index` (-1: no touch; the desktop mouse while its look button is held).
     void TurnStep(int index);
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
@@ -34,6 +34,8 @@ class SmoothMouseLook : public eng::Component {
 
     static constexpr float kDragScale = 0.18f;
     static constexpr float kFieldOfViewScale = 0.0167f;
+    /// Held, the desktop mouse turns the view (the right button).
+    static constexpr int kLookButton = 1;
 
 protected:
     void Awake() override;

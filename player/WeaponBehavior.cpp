@@ -6,6 +6,7 @@
 
 #include "core/GamePlayR.h"
 #include "core/GameR.h"
+#include "core/ModeTable.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -792,15 +793,12 @@ void WeaponBehavior::HideWp() {
 }
 
 bool WeaponBehavior::BreakBombAndRescueHostage() {
-    const int mode = GameR::modeManager ? GameR::modeManager->curMode : -1;
-    const char* wantedTag = mode == GameMode::BreakBomb       ? "BombBreak"
-                            : mode == GameMode::HostageRescue ? "Hostage"
-                                                              : nullptr;
-    if (!wantedTag) return false;
+    const ModeRow* mode = ModeTable::Current();
+    if (!mode || mode->missionTarget.empty()) return false;
     eng::RaycastHit hit;
     const glm::vec3 origin = mainCamTransform ? mainCamTransform->position() : transform()->position();
     const bool onTarget = eng::Physics::Raycast(origin, SprayDirection(), hit, range, bulletMask) &&
-                          hit.gameObject && hit.gameObject->CompareTag(wantedTag);
+                          hit.gameObject && hit.gameObject->CompareTag(mode->missionTarget);
     if (onTarget) {
         aimingAtMissionTarget = true;
         return true;

@@ -1,6 +1,7 @@
 #pragma once
-// Adapts layouts made for an 800 x 480 screen. The scale factors stay 0 until the scene's
-// AdjustGui has woken, which the mission start relies on for the crosshair spread.
+// The scale factors of layouts made for an 800 x 480 screen. They stay 0 until the scene's AdjustGui
+// has woken, which the mission start relies on for the crosshair spread. Stand-in: it rescales no
+// layout itself until the screens are built.
 
 #include "engine/scene/Scene.h"
 

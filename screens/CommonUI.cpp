@@ -2,8 +2,10 @@
 
 #include "engine/scene/ClassFields.h"
 
+ENG_DESCRIBE(CommonUI) {}
+
 void CommonUI::UpdateCommon() {}
 
 void CommonUI::DescribeStatics(eng::ClassFieldsBuilder& f) {
-    f.Field("commonUIScript", &commonUIScript, nullptr);
+    f.Field("commonUIScript", &commonUIScript);
 }

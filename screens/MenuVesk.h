@@ -1,7 +1,7 @@
 #pragma once
-// The store hub's main menu. For now: on the first start of the process it hides itself and runs
-// the loading overlay, which shows the menu again; on later starts (back from a mission) the store
-// hub opens on its weapon tab. Buttons and dialogs come with the screens subsystem.
+// The store hub's main menu: on the first start of the process it hides itself and runs the loading
+// overlay, which shows the menu again; on later starts (back from a mission) the store hub opens on
+// its weapon tab. Stand-in: no buttons or dialogs until the menu screens are built.
 
 #include "engine/scene/Scene.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The result screen. For now it registers itself and records how the mission ended (state
-// QGAMEOVER); the stars, rewards and buttons come with the screens subsystem.
+// The result screen. Stand-in until the screens are built: it registers itself, logs the title and
+// records how the mission ended (state QGAMEOVER, HUD hidden); no stars, rewards or buttons.
 
 #include "engine/scene/Scene.h"
 

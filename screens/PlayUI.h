@@ -1,7 +1,8 @@
 #pragma once
 // The mission HUD. It registers itself, reloads the profile from the store, turns the banner off
 // and enters the play state when it wakes, shows or hides its panel, and owns the sniper scope
-// state that the scoped weapons enter and leave. Readouts and commands come with the screens.
+// state that the scoped weapons enter and leave. Stand-in for the rest: no readouts, and only the
+// reload, jump and crouch commands, until the HUD is built.
 
 #include "engine/scene/Scene.h"
 
@@ -12,9 +13,11 @@ class PlayUI : public eng::Component {
 
     /// Shows (state GAMEPLAY) or hides the HUD panel.
     void ShowPlay(bool bShow);
-    /// The HUD's answer to a routed button press (BtnClick.btnname); unlisted names do nothing.
+    /// The HUD's answer to a routed button press (BtnClick.btnname). Stand-in: only "ReloadBtn",
+    /// "Jump" and "Crouch" set their command until the HUD is built; other names do nothing.
     void PlayBtnResponse();
-    /// Refreshes every readout after a change of ammunition, props, coins, health or counters.
+    /// Stand-in: refreshes nothing until the HUD readouts are built. Callers already call it after a
+    /// change of ammunition, props, coins, health or mission counters.
     void updatePlayData();
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 

@@ -13,7 +13,7 @@
 #include "screens/StoreVesk.h"
 
 void RegisterScreens() {
-    RegisterComponentTypes<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI>();
+    RegisterComponentTypes<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI, CommonUI>();
     eng::RegisterClassFields<PlayUI>("PlayUI");
     eng::RegisterClassFields<MenuVesk>("MenuVesk");
     eng::RegisterClassFields<StoreVesk>("StoreVesk");

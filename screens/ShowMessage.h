@@ -1,6 +1,6 @@
 #pragma once
-// The toast: shows one text to the player for a moment and writes it to the log.
-// For now only the log line and the last text shown (read by tests) exist.
+// The toast: one text shown to the player for a moment. Stand-in until the screens are built: it
+// only writes the text to the log and keeps the last one (read by tests); nothing is drawn.
 
 #include <string>
 

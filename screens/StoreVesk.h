@@ -1,6 +1,7 @@
 #pragma once
-// The store hub. For now it registers itself and opens on its weapon tab when the menu scene
-// comes back after a mission; its tabs, level buttons and mission loads come with the screens.
+// The store hub: it registers itself, and the menu enters its weapon tab's state when the menu scene
+// comes back after a mission. Stand-in: no tabs, level buttons or mission loads until the store
+// screens are built.
 
 #include <string>
 
@@ -9,7 +10,7 @@
 class StoreVesk : public eng::Component {
     ENG_COMPONENT(StoreVesk);
 
-    /// Opens the hub on its weapon tab (state WEAPON).
+    /// Enters the weapon tab's state (WEAPON); there is no tab to show yet.
     void ShowWeaponTab();
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 

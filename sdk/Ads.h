@@ -1,5 +1,6 @@
 #pragma once
-// The game's ad glue that the screens call; it forwards to the SDK facade.
+// The game's ad glue that the screens call; it forwards to the SDK facade. Stand-in: only the banner
+// switch until the ad layer is built.
 
 namespace eng {
 class ClassFieldsBuilder;

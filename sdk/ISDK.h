@@ -4,7 +4,8 @@
 class ISDK {
 public:
     virtual ~ISDK() = default;
-    /// Called after a successful remote-configuration fetch.
+    /// Called after a successful remote-configuration fetch. Stand-in: without its configuration
+    /// argument until the remote configuration is built.
     virtual void FetchRemoteConfigSuccess() = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// The game's implementation of the SDK callbacks.
+// The game's implementation of the SDK callbacks. Stand-in: it logs the fetch and reads no remote
+// value until the remote configuration is built.
 
 #include "sdk/ISDK.h"
 

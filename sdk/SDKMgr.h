@@ -1,6 +1,7 @@
 #pragma once
 // The SDK facade: a persistent singleton object ("SDKMgr") that the game starts once per process.
-// The advertising, analytics and cross-promotion services behind it come with the SDK itself.
+// Stand-in until the SDK is built: no service starts, the banner is a flag, and interstitials and
+// rewarded videos complete at once.
 
 #include <functional>
 #include <memory>
@@ -14,8 +15,8 @@ class SDKMgr : public eng::Component {
     /// Finds the persistent "SDKMgr" object or creates it (kept across scene loads).
     static SDKMgr* Instance();
 
-    /// Starts the SDK. Only the first call of the process does any work; later calls return at once
-    /// and drop the callbacks object they were given.
+    /// Keeps the callbacks object and shows the banner when asked; starts no service yet. Only the
+    /// first call of the process does this; later calls return at once and drop the object given.
     void InitSDK(std::unique_ptr<ISDK> sdk, bool showBannerWhenLoaded, BannerSize size, BannerPosition position);
     bool IsInitialised() const { return initialised; }
 

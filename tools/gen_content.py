@@ -60,6 +60,27 @@ SURFACES = {
 }
 WATER_COLOUR = (0.16, 0.34, 0.42, 0.8)
 
+# The world-space pattern each surface kind shows (the mesh shader's _Pattern: 1 tiles, 2 noise,
+# 3 bricks, 4 planks, 5 ribbed panels) and its size in metres, so that surfaces of one colour can be
+# told apart and their distance read.
+PATTERNS = {
+    "concrete": (1, 2.0), "concrete_dark": (1, 2.0), "asphalt": (2, 3.0), "brick": (3, 1.0),
+    "brick_pale": (3, 1.0), "metal": (5, 1.0), "metal_red": (5, 1.0), "metal_blue": (5, 1.0),
+    "metal_green": (5, 1.0), "metal_yellow": (5, 1.0), "metal_olive": (5, 1.0), "wood": (4, 1.0),
+    "wood_dark": (4, 1.0), "sand": (2, 2.0), "dirt": (2, 1.5), "canvas": (2, 0.5),
+}
+
+# Each map's sky (top, horizon) and haze: linear fog from start to end metres in the horizon colour,
+# so that the far walls fade into the sky instead of ending on black.
+SKIES = {
+    1: ((0.30, 0.50, 0.80, 1), (0.74, 0.81, 0.88, 1), 45, 220),
+    2: ((0.36, 0.52, 0.76, 1), (0.78, 0.80, 0.82, 1), 40, 200),
+    3: ((0.40, 0.46, 0.68, 1), (0.92, 0.76, 0.60, 1), 60, 260),
+    4: ((0.42, 0.52, 0.66, 1), (0.76, 0.80, 0.84, 1), 35, 180),
+    5: ((0.28, 0.50, 0.82, 1), (0.80, 0.84, 0.88, 1), 50, 240),
+    6: ((0.32, 0.52, 0.80, 1), (0.93, 0.84, 0.68, 1), 60, 280),
+}
+
 
 def material_path(kind):
     return f"materials/greybox_{kind}.json"
@@ -67,7 +88,19 @@ def material_path(kind):
 
 def material_doc(kind, colour):
     title = "".join(part.capitalize() for part in kind.split("_"))
-    return {"name": f"Greybox{title}", "shader": "Standard", "colors": {"_Color": list(colour)}}
+    doc = {"name": f"Greybox{title}", "shader": "Standard", "colors": {"_Color": list(colour)}}
+    if kind in PATTERNS:
+        pattern, size = PATTERNS[kind]
+        doc["floats"] = {"_Pattern": pattern, "_PatternScale": size}
+    return doc
+
+
+def scene_look(n):
+    top, horizon, fog_start, fog_end = SKIES[n]
+    return obj("RenderSettings", components=[comp(
+        "SceneRenderSettings", sky=True, skyTopColor=list(top), skyHorizonColor=list(horizon), fog=True,
+        fogMode=1, fogColor=list(horizon), fogStartDistance=fog_start, fogEndDistance=fog_end,
+        ambientLight=[0.32, 0.33, 0.36, 1])])
 
 
 # ---- Scene objects --------------------------------------------------------------------------------
@@ -637,6 +670,7 @@ def mission_scene(n):
         obj("UI Root", components=[comp("AdjustGui")]),
         {"template": "templates/TouchControls.json", "name": "TouchControls"},
         obj("LoadGame", components=[comp("LoadGame", game="templates/GamePlay.json")]),
+        scene_look(n),
     ] + level.scene_objects()}
 
 

@@ -147,11 +147,11 @@ CAMERA_CLIPS = ["CameraLand", "CameraSwitch", "CameraReloadPistol", "CameraReloa
 
 DESKTOP_KEYS = {
     "moveForward": "w", "moveBack": "s", "strafeLeft": "a", "strafeRight": "d", "jump": "space",
-    "crouch": "left ctrl", "sprint": "left shift", "fire": "mouse 0", "zoom": "mouse 1", "reload": "r",
+    "crouch": "left ctrl", "sprint": "left shift", "fire": "mouse 0", "zoom": "z", "reload": "r",
     "fireMode": "f", "holsterWeapon": "h", "selectNextWeapon": "", "selectPreviousWeapon": "",
     "selectWeapon1": "1", "selectWeapon2": "2", "selectWeapon3": "3", "selectWeapon4": "4",
     "selectWeapon5": "5", "selectWeapon6": "6", "selectWeapon7": "7", "selectWeapon8": "8",
-    "selectWeapon9": "9", "selectWeapon10": "0", "dropWeapon": "g", "use": "e", "moveObject": "z",
+    "selectWeapon9": "9", "selectWeapon10": "0", "dropWeapon": "g", "use": "e", "moveObject": "",
     "throwObject": "x", "enterBulletTime": "q", "showHelp": "f1", "restartScene": "v", "pauseGame": "tab",
     "exitGame": "escape",
 }

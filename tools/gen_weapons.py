@@ -67,6 +67,79 @@ MODEL_SIZE = {"sniper": [0.05, 0.08, 0.9], "rifle": [0.05, 0.1, 0.7], "smg": [0.
 
 MODEL_BASE = [0.14, -0.13, 0.45]  # the model's local position inside its weapon object: low right, in view
 
+# The gun in hand is built from boxes and cylinders (a cylinder's axis is its y, turned onto z for
+# barrels and scopes): receiver, barrel, magazine, grip and, on long guns, handguard, stock and sight.
+GUN_MATERIALS = {
+    "gun_metal": [0.34, 0.35, 0.38, 1],
+    "gun_polymer": [0.08, 0.08, 0.09, 1],
+    "gun_wood": [0.42, 0.27, 0.15, 1],
+}
+SCOPED = {"sniper", "marksman"}
+WOOD_STOCK = {"sniper", "shotgun"}
+DRUM = {"lmg"}
+
+
+# The drawn gun is a little smaller than its nominal size and sits a little forward, so that the
+# weapon camera's narrow view shows all of it in the lower right corner.
+GUN_SCALE = (0.85, 0.85, 0.8)
+GUN_FORWARD = 0.06
+
+
+def gun_size(kind):
+    return [v * k for v, k in zip(MODEL_SIZE[kind], GUN_SCALE)]
+
+
+def gun_material(name):
+    return f"materials/{name}.json"
+
+
+def part(name, mesh, size, position, material, pitch=0.0, rotation=None):
+    position = [position[0], position[1], position[2] + GUN_FORWARD]
+    return obj(name, position=[round(v, 4) for v in position],
+               rotation=rotation or ([pitch, 0, 0] if pitch else None), components=[
+        comp("MeshRenderer", mesh=mesh, meshSize=[round(v, 4) for v in size], materials=[gun_material(material)])])
+
+
+def muzzle(kind):
+    """The muzzle point in the model's frame: where the flash and the barrel smoke appear."""
+    w, h, length = gun_size(kind)
+    if kind == "pistol":
+        return [0, h * 0.22, length * 0.62 + GUN_FORWARD]
+    return [0, h * 0.15, length * 0.56 + GUN_FORWARD]
+
+
+def gun_parts(kind):
+    w, h, length = gun_size(kind)
+    if kind == "pistol":
+        return [
+            part("Slide", "box", [w, h * 0.42, length], [0, h * 0.2, 0], "gun_metal"),
+            part("Barrel", "cylinder", [w * 0.45, length * 0.25, w * 0.45], [0, h * 0.22, length * 0.5], "gun_metal", 90),
+            part("Frame", "box", [w * 0.9, h * 0.22, length * 0.7], [0, -h * 0.06, length * 0.05], "gun_polymer"),
+            part("Grip", "box", [w * 0.85, h * 1.0, length * 0.3], [0, -h * 0.55, -length * 0.3], "gun_polymer", 15),
+            part("Magazine", "box", [w * 0.9, h * 0.1, length * 0.32], [0, -h * 1.05, -length * 0.42], "gun_metal", 15),
+        ]
+    stock = "gun_wood" if kind in WOOD_STOCK else "gun_polymer"
+    parts = [
+        part("Receiver", "box", [w, h, length * 0.36], [0, 0, 0], "gun_metal"),
+        part("Barrel", "cylinder", [w * 0.4, length * 0.38, w * 0.4], [0, h * 0.15, length * 0.36], "gun_metal", 90),
+        part("Grip", "box", [w * 0.75, h * 1.1, w * 1.1], [0, -h * 0.85, -length * 0.11], "gun_polymer", 18),
+        part("Stock", "box", [w * 0.8, h * 1.1, length * 0.24], [0, -h * 0.12, -length * 0.3], stock),
+    ]
+    if kind in DRUM:
+        parts.append(part("Magazine", "cylinder", [h * 1.3, w * 1.4, h * 1.3], [0, -h * 0.95, length * 0.07], "gun_metal",
+                          rotation=[0, 0, 90]))
+    elif kind not in {"shotgun", "autoshotgun"}:
+        parts.append(part("Magazine", "box", [w * 0.7, h * 1.3, length * 0.08], [0, -h * 1.0, length * 0.09], "gun_metal", -12))
+    else:
+        parts.append(part("Pump", "box", [w * 1.1, h * 0.6, length * 0.16], [0, -h * 0.2, length * 0.26], stock))
+    if kind in {"rifle", "smg", "lmg", "marksman"}:
+        parts.append(part("Handguard", "box", [w * 1.1, h * 0.75, length * 0.16], [0, 0, length * 0.25], "gun_polymer"))
+    if kind in SCOPED:
+        parts.append(part("Scope", "cylinder", [w * 0.7, length * 0.26, w * 0.7], [0, h * 0.9, 0], "gun_metal", 90))
+    else:
+        parts.append(part("Sight", "box", [w * 0.3, h * 0.4, length * 0.05], [0, h * 0.65, -length * 0.1], "gun_metal"))
+    return parts
+
 
 
 
@@ -214,8 +287,8 @@ def weapon(index, entry, catalogue):
         shellTemplateMesh="templates/ShellMesh.json", fireSnd=snd(FIRE_SOUNDS[kind]), reloadSnd=snd("reload"),
         noammoSnd=snd("dryfire"), readySnd=snd("ready"), bulletMask=BULLET_MASK,
         reloadTime=catalogue[index]["RELOAD"], haveWeapon=True, weaponNumber=entry)
-    model_children = [obj("MuzzleFlash", position=[0, 0.02, MODEL_SIZE[kind][2] / 2], components=[
-                          comp("MeshRenderer", mesh="quad", meshSize=[0.12, 0.12, 0.12],
+    model_children = gun_parts(kind) + [obj("MuzzleFlash", position=[round(v, 4) for v in muzzle(kind)], components=[
+                          comp("MeshRenderer", mesh="quad", meshSize=[0.06, 0.06, 0.06],
                                materials=["materials/muzzle_flash.json"]),
                           comp("MuzzleFlash", duration=0.05)]),
                       obj("ShellEject", position=[0.03, 0.03, 0.05])]
@@ -223,14 +296,13 @@ def weapon(index, entry, catalogue):
     if tuning.get("barrelSmokeShots", 0) > 0:
         fields["barrelSmokePos"] = f"{path}/Model/SmokePos"
         fields["barrelSmokeParticles"] = f"{path}/BarrelSmoke"
-        model_children.append(obj("SmokePos", position=[0, 0.02, MODEL_SIZE[kind][2] / 2]))
+        model_children.append(obj("SmokePos", position=[round(v, 4) for v in muzzle(kind)]))
         weapon_children.append(obj("BarrelSmoke", components=[comp(
             "ParticleSystem", startSize=0.04, startSpeed=0.3, startColor=[0.8, 0.8, 0.8, 0.5], startLifetime=0.8,
             emissionRate=20.0, maxParticles=20, loop=False, duration=0.3, playOnAwake=False, coneAngle=15.0)]))
     fields.update(tuning)
     pose = "PistolSprinting" if tuning.get("PistolSprintAnim") else "RifleSprinting"
     model = obj("Model", position=MODEL_BASE, children=model_children, components=[
-        comp("MeshRenderer", mesh="box", meshSize=MODEL_SIZE[kind]),
         comp("Animation", clips=["anim/WeaponFire.json", "anim/WeaponReload.json", "anim/WeaponReady.json"],
              playAutomatically=False)])
     return obj(name, active=False, children=[model] + weapon_children, components=[
@@ -283,6 +355,9 @@ def outputs(data_dir):
         files[f"anim/{name}"] = (json.dumps(c, indent=2) + "\n").encode()
     for name, data in sounds().items():
         files[f"sounds/{name}"] = data
+    for name, colour in GUN_MATERIALS.items():
+        doc = {"name": name, "shader": "Standard", "colors": {"_Color": colour}}
+        files[gun_material(name)] = (json.dumps(doc, indent=2) + "\n").encode()
     return files
 
 

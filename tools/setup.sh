@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs (as root, or through sudo when not root).
+# Makes sure every Debian package the project needs is installed. As root it installs what is
+# missing; as anyone else it only checks, succeeds when everything is there, and otherwise names
+# the missing packages and the command that installs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ $(id -u) -eq 0 ]]; then
-  exec bash .ci/install-deps.sh
-fi
-exec sudo bash .ci/install-deps.sh
+exec bash .ci/install-deps.sh

@@ -4,6 +4,7 @@
 
 #include "app/runner/RunnerCore.h"
 #include "core/GameR.h"
+#include "core/WeaponManagerR.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "player/PlayerRManager.h"
@@ -12,7 +13,16 @@
 
 namespace {
 
-/// "pos=(x,y,z) mag=m spare=s" of the live player rig, or empty outside a mission.
+/// The catalogue name of the weapon in hand: entry n of the weapon root is catalogue weapon n - 1,
+/// entry 0 the empty hands.
+std::string GunInHand(const PlayerWeapons& weapons) {
+    const int entry = weapons.currentWeapon;
+    if (entry == 0) return "hands";
+    const WeaponR* record = GameR::weaponManager ? GameR::weaponManager->GetWeapon(entry - 1) : nullptr;
+    return record ? record->getName() : "weapon " + std::to_string(entry - 1);
+}
+
+/// "pos=(x,y,z) gun="name" mag=m spare=s" of the live player rig, or empty outside a mission.
 std::string RigTrace() {
     std::string out;
     if (eng::GameObject* body = eng::GameObject::FindWithTag("Player")) {
@@ -24,6 +34,7 @@ std::string RigTrace() {
     for (eng::GameObject* root : eng::SceneManager::RootObjects()) {
         const PlayerWeapons* weapons = root->GetComponentInChildren<PlayerWeapons>();
         if (!weapons) continue;
+        out += " gun=\"" + GunInHand(*weapons) + "\"";
         if (const WeaponBehavior* weapon = weapons->CurrentWeapon())
             out +=
                 " mag=" + std::to_string(weapon->bulletsLeft()) + " spare=" + std::to_string(weapon->ammo());

@@ -6,35 +6,21 @@
 #include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
 #include "core/MapManagerR.h"
-#include "core/ModeManagerR.h"
+#include "core/ModeTable.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
-#include "missions/BreakBombModeManager.h"
-#include "missions/HostageRescueModeManager.h"
 #include "missions/LevelModeManager.h"
-#include "missions/ZombieQModeManager.h"
 
 namespace {
 
-// The selected level of each mode lives with that mode's manager; every other mode plays the
-// level-mode selection.
-struct LevelSlot {
-    int mode;
-    int* level;
-};
-const LevelSlot kLevelSlots[] = {
-    {GameMode::ZombieMode, &ZombieQModeManager::curSelectLevel},
-    {GameMode::HostageRescue, &HostageRescueModeManager::curSelectLevel},
-    {GameMode::BreakBomb, &BreakBombModeManager::curSelectLevel},
-};
-
+// The selected level of each mode lives with that mode's manager; a mode without levels plays the
+// level-mode selection (which also picks the player's spawn point in every mode).
 int* SelectedLevelOf(int mode) {
-    for (const LevelSlot& slot : kLevelSlots)
-        if (slot.mode == mode) return slot.level;
-    return &LevelModeManager::curSelectLevel;
+    const ModeRow* row = ModeTable::Of(mode);
+    return row && row->selectedLevel ? row->selectedLevel : &LevelModeManager::curSelectLevel;
 }
 
 /// The data folder, the store (unless in memory), the build list and the input script.
@@ -48,8 +34,13 @@ bool PrepareContentAndStore(const RunnerOptions& o, RunOutcome& outcome) {
     eng::Store().Close();
     if (!o.memoryStore) {
         const std::string path = o.storeFile.empty() ? DefaultStorePath() : o.storeFile;
-        if (!eng::Store().Open(path))
-            eng::LogWarning("game: store \"" + path + "\" unusable; playing without saving");
+        if (!eng::Store().Open(path)) {
+            outcome = {kRunStoreTrouble,
+                       "cannot use the store \"" + path + "\": " + eng::Store().LastOpenError()};
+            return false;
+        }
+        if (eng::Store().IsReadOnly())
+            eng::LogWarning("game: store \"" + path + "\" may not be written; playing without saving");
     }
     if (!eng::SceneManager::LoadBuildList()) {
         outcome = {kRunBadContent, "cannot read the build list \"build.json\" in " + eng::DataDir()};

@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/ModeManagerR.h"
+#include "core/ModeTable.h"
 
 namespace {
 
 constexpr int kMaxFrames = 60 * 60 * 60;  // an hour of play at 60 Hz
 constexpr int kMaxLevel = 999;
-constexpr int kModeCount = GameMode::LevelMode + 1;
 
 bool ParseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -23,12 +22,6 @@ bool ParseSeconds(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
-}
-
-std::string ModeNames() {
-    std::string names;
-    for (int m = 0; m < kModeCount; ++m) names += (m ? ", " : "") + GameMode::Name(m);
-    return names;
 }
 
 // Options whose value is kept as given.
@@ -58,11 +51,11 @@ bool IsValueOption(const std::string& a) {
 bool TakeChecked(const std::string& a, const std::string& v, bool& framesGiven, RunnerOptions& o,
                  std::string& error) {
     if (a == "--mode") {
-        if (const auto mode = ParseModeName(v))
+        if (const auto mode = ModeTable::Parse(v))
             o.mode = *mode;
         else
-            error = "--mode expects a mode name (" + ModeNames() + ") or its number 0 to " +
-                    std::to_string(kModeCount - 1) + ", got \"" + v + "\"";
+            error = "--mode expects a mode name (" + ModeTable::NameList() + ") or its number 0 to " +
+                    std::to_string(ModeTable::kCount - 1) + ", got \"" + v + "\"";
     } else if (a == "--level") {
         if (!ParseInt(v, o.level) || o.level < 1 || o.level > kMaxLevel)
             error = "--level expects a level number from 1 to " + std::to_string(kMaxLevel) + ", got \"" + v +
@@ -105,19 +98,10 @@ bool TakeValue(const std::string& a, const std::string& v, bool& framesGiven, Ru
 std::string RunnerUsage() {
     return "usage: game [--headless] [--scene NAME] [--mode MODE] [--level N] [--frames N | --seconds S]\n"
            "            [--data DIR] [--store FILE] [--script FILE] [--screenshot FILE]\n"
+           "       game --help | -h (this text)\n"
            "  --headless    no window: frames on a fixed 60 Hz clock, the log on stderr (120 frames by "
            "default)\n"
            "  --screenshot  the desktop game only: a PNG of the last frame";
-}
-
-std::optional<int> ParseModeName(const std::string& text) {
-    // One place for the name lookup, so the mode table can take it over.
-    int number = -1;
-    if (ParseInt(text, number))
-        return number >= 0 && number < kModeCount ? std::optional(number) : std::nullopt;
-    for (int m = 0; m < kModeCount; ++m)
-        if (GameMode::Name(m) == text) return m;
-    return std::nullopt;
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {

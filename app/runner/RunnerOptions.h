@@ -25,9 +25,6 @@ struct RunnerOptions {
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error);
 std::string RunnerUsage();
 
-/// A mission mode by its name ("ZombieMode") or number ("1"); absent for anything else.
-std::optional<int> ParseModeName(const std::string& text);
-
 /// Where the store lives by default: $XDG_DATA_HOME/strikesquad/store.db, else ~/.local/share/...
 std::string DefaultStorePath();
 
@@ -38,6 +35,9 @@ enum RunnerExit {
     kRunBadContent = 3,
     kRunNoDisplay = 4,         // desktop: no window or no OpenGL
     kRunScreenshotFailed = 5,  // desktop: the screenshot could not be written
+    // The store file cannot be opened or read (apart from a damaged file, which is moved aside). Not
+    // bad content: the game's own files are fine, the player's saved progress is what is in the way.
+    kRunStoreTrouble = 6,
 };
 
 /// The map number of a mission scene name ("map3" -> 3); 0 for any other scene.

@@ -139,13 +139,25 @@ struct QueryFilter {
 
 /// One hit of a ray or a swept shape. `normal` is the surface normal of the hit collider (unit length,
 /// facing the caster); `distance` is how far the ray or the shape travelled before touching.
-struct RaycastHit {
+struct RayHit {
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};
     float distance = 0.0f;
     ColliderId collider;
     BodyId body;
     uint64_t userId = 0;
+};
+
+// ---- Characters -------------------------------------------------------------------------------------
+
+/// Where a character's last move touched something (CharacterMotor and the CharacterController
+/// component report the same record).
+struct CollisionFlags {
+    bool below = false;  ///< stood on walkable ground
+    bool sides = false;  ///< ran into a wall or a slope steeper than the slope limit
+    bool above = false;  ///< hit a ceiling
+
+    bool Any() const { return below || sides || above; }
 };
 
 // ---- Contact events ---------------------------------------------------------------------------------

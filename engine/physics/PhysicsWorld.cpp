@@ -44,7 +44,7 @@ LayerMask IPhysicsWorld::CollisionMaskOf(int layer) const {
     return mask;
 }
 
-std::optional<RaycastHit> IPhysicsWorld::Linecast(const glm::vec3& from, const glm::vec3& to,
+std::optional<RayHit> IPhysicsWorld::Linecast(const glm::vec3& from, const glm::vec3& to,
                                                   const QueryFilter& filter) const {
     const glm::vec3 segment = to - from;
     const float length = glm::length(segment);
@@ -52,13 +52,13 @@ std::optional<RaycastHit> IPhysicsWorld::Linecast(const glm::vec3& from, const g
     return Raycast(from, segment / length, length, filter);
 }
 
-std::optional<RaycastHit> IPhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
+std::optional<RayHit> IPhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
                                                     const glm::vec3& direction, float maxDistance,
                                                     const QueryFilter& filter) const {
     return CapsuleCast(origin, origin, radius, direction, maxDistance, filter);
 }
 
-std::vector<RaycastHit> IPhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,
+std::vector<RayHit> IPhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,
                                                      const glm::vec3& direction, float maxDistance,
                                                      const QueryFilter& filter) const {
     return CapsuleCastAll(origin, origin, radius, direction, maxDistance, filter);

@@ -1,5 +1,4 @@
 #include "engine/render/RegisterRender.h"
-#include "engine/render/MuzzleFlash.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -7,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenImage.h"
 
 namespace eng {
@@ -19,7 +19,7 @@ void RegisterRender() {
     RegisterComponent<LineRenderer>();
     RegisterComponent<Light>();
     RegisterComponent<ScreenImage>();
-    RegisterComponent<MuzzleFlash>();
+    RegisterComponent<SceneRenderSettings>();
 }
 
 }  // namespace eng

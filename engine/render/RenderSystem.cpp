@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -15,6 +16,11 @@ namespace {
 std::unique_ptr<IRenderer>& ActiveRenderer() {
     static std::unique_ptr<IRenderer> renderer;
     return renderer;
+}
+
+std::function<UIDrawList()>& UiSource() {
+    static std::function<UIDrawList()> source;
+    return source;
 }
 
 bool Drawable(const Renderer& r, const Camera& camera) {
@@ -32,6 +38,8 @@ void RenderSystem::Install(std::unique_ptr<IRenderer> renderer) {
 }
 
 IRenderer* RenderSystem::Active() { return ActiveRenderer().get(); }
+
+void RenderSystem::SetUiSource(std::function<UIDrawList()> source) { UiSource() = std::move(source); }
 
 RenderFrame RenderSystem::BuildFrame() {
     RenderFrame frame;
@@ -51,7 +59,7 @@ RenderFrame RenderSystem::BuildFrame() {
     }
     for (const Light* light : Light::Enabled()) frame.lights.push_back(light);
     for (const ScreenImage* image : ScreenImage::Visible()) frame.screenImages.push_back(image);
-    frame.ui = UIDrawList::FromWidgets();
+    if (UiSource()) frame.ui = UiSource()();
     return frame;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // UIDrawList: the 2D drawing of one frame in screen pixels (sprites, filled sprites, text, each with an
-// optional clipping rectangle), in drawing order. Built from the widget toolkit; any backend draws it.
+// optional clipping rectangle), in drawing order. Plain data: the widget toolkit fills it
+// (UIDrawListBuilder), any backend draws it.
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -47,12 +48,7 @@ struct UIDrawItem {
 };
 
 struct UIDrawList {
-    std::vector<UIDrawItem> items;
-
-    /// The visible sprites and labels of the widget toolkit, bottom first (UIRect::VisibleInDrawOrder):
-    /// a sprite with an atlas draws its atlas sprite (nothing when the atlas or the sprite is unknown:
-    /// the atlas reports itself), one without draws its tint; a label draws its text.
-    static UIDrawList FromWidgets();
+    std::vector<UIDrawItem> items;  // bottom first
 };
 
 }  // namespace eng

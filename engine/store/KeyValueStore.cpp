@@ -1,8 +1,11 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -156,6 +159,36 @@ std::string AsideName(const std::string& path) {
     return name;
 }
 
+// A file (or its folder) that its owner may not write is played from but never written: the owner
+// made it so. The mode bits are read as well as access(), which root passes whatever the bits say.
+bool Writable(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(path.c_str(), W_OK) == 0;
+}
+
+bool WantsReadOnly(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return false;
+    const fs::path parent = fs::path(path).parent_path();
+    return !Writable(path) || !Writable(parent.empty() ? "." : parent.string());
+}
+
+// "file:" URI of a path, with the characters URIs reserve escaped.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
 bool MoveIfPresent(const std::string& from, const std::string& to) {
     std::error_code ec;
     if (!fs::exists(from, ec)) return true;
@@ -174,6 +207,9 @@ struct KeyValueStore::Impl {
     std::map<std::string, Value> values;
     std::set<std::string> changedKeys;  // set or deleted since the last save
     bool clearAll = false;              // DeleteAll() since the last save: the table is emptied first
+    bool readOnly = false;              // the file is read, never written
+    bool warnedReadOnly = false;        // the one warning that changes are not saved was given
+    std::string lastError;              // why the last Open failed
 
     bool IsDirty() const { return clearAll || !changedKeys.empty(); }
     void ForgetChanges() {
@@ -194,6 +230,7 @@ struct KeyValueStore::Impl {
     }
 
     OpenAttempt Connect(const std::string& file);
+    OpenAttempt ConnectReadOnly(const std::string& file);
     OpenAttempt CheckIntegrity();
     OpenAttempt EnsureTable();
     OpenAttempt Configure();
@@ -212,6 +249,29 @@ OpenAttempt KeyValueStore::Impl::Connect(const std::string& file) {
     if (rc != SQLITE_OK) return Failed(db.get(), "cannot open");
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     for (auto step : {&Impl::CheckIntegrity, &Impl::EnsureTable, &Impl::Configure, &Impl::LoadEntries}) {
+        OpenAttempt attempt = (this->*step)();
+        if (attempt.outcome != OpenOutcome::Ready) return attempt;
+    }
+    return Ready();
+}
+
+// A file nobody may write is read as it stands (immutable): no log or index is made beside it. Only
+// when a log is already there (a save cut short) is it read through that log, which takes an index.
+OpenAttempt KeyValueStore::Impl::ConnectReadOnly(const std::string& file) {
+    int rc = SQLITE_CANTOPEN;
+    std::error_code ec;
+    const bool hasLog = fs::exists(file + "-wal", ec);
+    for (const char* query : {hasLog ? "mode=ro" : "immutable=1", "immutable=1"}) {
+        sqlite3* raw = nullptr;
+        rc = sqlite3_open_v2(FileUri(file, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db.reset(raw);
+        if (!db) return {OpenOutcome::Unusable, "out of memory"};
+        if (rc == SQLITE_OK && CheckIntegrity().outcome != OpenOutcome::Unusable) break;
+        if (rc == SQLITE_OK) rc = sqlite3_errcode(db.get());
+    }
+    if (rc != SQLITE_OK) return Failed(db.get(), "cannot open read-only");
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    for (auto step : {&Impl::CheckIntegrity, &Impl::EnsureTable, &Impl::LoadEntries}) {
         OpenAttempt attempt = (this->*step)();
         if (attempt.outcome != OpenOutcome::Ready) return attempt;
     }
@@ -238,6 +298,7 @@ OpenAttempt KeyValueStore::Impl::EnsureTable() {
     const bool empty = sqlite3_column_int(count.get(), 0) == 0;
     const bool hasTable = sqlite3_column_int(count.get(), 1) > 0;
     if (!hasTable && !empty) return {OpenOutcome::Corrupt, "no \"entries\" table"};
+    if (!hasTable && readOnly) return {OpenOutcome::Unusable, "an empty file that may not be written"};
     if (!hasTable && !Exec(db.get(), kCreateTable)) return Failed(db.get(), "creating the table");
     if (!Prepare(db.get(), kSelectAll))
         return {OpenOutcome::Corrupt, "\"entries\" table has the wrong columns"};
@@ -332,6 +393,24 @@ bool KeyValueStore::Open(const std::string& path) {
     Close();
     std::lock_guard lock(impl->mutex);
     impl->path = path;
+    impl->lastError.clear();
+    impl->readOnly = WantsReadOnly(path);
+    impl->warnedReadOnly = false;
+    if (impl->readOnly) {
+        const OpenAttempt attempt = impl->ConnectReadOnly(path);
+        if (attempt.outcome == OpenOutcome::Ready) {
+            LogWarning("store: " + path + " may not be written; its values are used and nothing is saved");
+            return true;
+        }
+        // Damaged or not, a file that may not be written is never moved aside.
+        impl->lastError = attempt.reason;
+        LogError("store: cannot read " + path + " (" + attempt.reason + "); it may not be written, so it is left as it is");
+        impl->Disconnect();
+        impl->values.clear();
+        impl->path.clear();
+        impl->readOnly = false;
+        return false;
+    }
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
@@ -339,6 +418,7 @@ bool KeyValueStore::Open(const std::string& path) {
     const bool movedAside = attempt.outcome == OpenOutcome::Corrupt && impl->MoveAside(path, attempt.reason);
     if (movedAside) attempt = impl->Connect(path);
     if (attempt.outcome == OpenOutcome::Ready) return true;
+    impl->lastError = attempt.reason;
     // A corrupt file that could not be moved aside has already been reported by MoveAside.
     if (attempt.outcome != OpenOutcome::Corrupt || movedAside)
         LogError("store: cannot use " + path + " (" + attempt.reason + "); keeping values in memory only");
@@ -354,9 +434,12 @@ void KeyValueStore::Close() {
     impl->values.clear();
     impl->ForgetChanges();
     impl->path.clear();
+    impl->readOnly = false;
 }
 
 const std::string& KeyValueStore::Path() const { return impl->path; }
+bool KeyValueStore::IsReadOnly() const { return impl->readOnly; }
+const std::string& KeyValueStore::LastOpenError() const { return impl->lastError; }
 
 bool KeyValueStore::HasKey(const std::string& key) const {
     std::lock_guard lock(impl->mutex);
@@ -418,6 +501,13 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Save() {
     std::lock_guard lock(impl->mutex);
     if (!impl->IsDirty()) return true;
+    if (impl->readOnly) {
+        if (!impl->warnedReadOnly)
+            LogWarning("store: " + impl->path + " may not be written; changes are kept for this session only");
+        impl->warnedReadOnly = true;
+        impl->ForgetChanges();
+        return true;
+    }
     if (impl->db && !impl->WriteChanges()) return false;
     impl->ForgetChanges();
     return true;

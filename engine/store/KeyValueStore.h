@@ -27,10 +27,17 @@ public:
     /// starts empty on a fresh file. Returns false only when no file can be used at all (the store
     /// then works in memory only and Path() is empty); a file that is merely locked or unreadable
     /// is left untouched.
+    /// A file that may not be written (no write bit, or access() refuses it; or its folder likewise)
+    /// is opened read-only: its values are read and used, Save() writes nothing and warns once, and
+    /// nothing is created, moved or repaired, not even when it is damaged (then Open fails).
     bool Open(const std::string& path);
     /// Drops the file link and every entry; the store is in memory only afterwards.
     void Close();
     const std::string& Path() const;
+    /// Whether the open file is read but never written (see Open).
+    bool IsReadOnly() const;
+    /// Why the last Open returned false; empty after a successful one.
+    const std::string& LastOpenError() const;
 
     bool HasKey(const std::string& key) const;
     void SetInt(const std::string& key, int32_t value);
@@ -46,7 +53,7 @@ public:
 
     /// Writes every change since the last save in one transaction. Returns false (and logs)
     /// when the file cannot be written; the in-memory values stay and the next save retries.
-    /// A store without a file saves nothing and returns true. Reads, writes and saves take the
+    /// A store without a file, or a read-only one, saves nothing and returns true. Reads, writes and saves take the
     /// store's lock, so any thread may use them; Open(), Close() and Path() belong to the runner.
     bool Save();
     /// Whether changes are waiting for Save().

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIDrawListBuilder.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRect.h"
@@ -19,6 +20,7 @@ void RegisterUi() {
     RegisterComponent<UIButton>();
     RegisterComponent<UISlider>();
     UIEventSystem::Install();
+    UIDrawListBuilder::Install();
 }
 
 }  // namespace eng

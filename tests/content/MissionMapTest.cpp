@@ -19,6 +19,7 @@
 #include "engine/physics/components/Physics.h"
 #include "engine/physics/components/PhysicsScene.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "app/GameSetup.h"
@@ -215,6 +216,13 @@ TEST_P(MissionMapTest, LoadsWithoutAnErrorLitByOneSun) {
     EXPECT_EQ(directional, 1);
     for (const char* name : {"Games", "UI Root", "LoadGame"})
         EXPECT_NE(eng::GameObject::Find(name), nullptr) << name;
+}
+
+TEST_P(MissionMapTest, ShowsASkyAndAHazeInTheSkysHorizonColour) {
+    EXPECT_TRUE(eng::RenderSettings::sky);
+    EXPECT_TRUE(eng::RenderSettings::fog);
+    EXPECT_EQ(eng::RenderSettings::fogColor, eng::RenderSettings::skyHorizonColor);
+    EXPECT_LT(eng::RenderSettings::fogStartDistance, eng::RenderSettings::fogEndDistance);
 }
 
 TEST_P(MissionMapTest, EverySolidTellsShotsAndFootstepsWhatItIsAndTheWaterIsATrigger) {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "tests/support/ScratchDataDir.h"
 #include "CoreTestSupport.h"
 #include "core/GameR.h"
 #include "core/PlayerR.h"
@@ -96,8 +97,8 @@ TEST_F(MapModeTest, LastTwoMapsShareProgress) {
 }
 
 TEST_F(MapModeTest, ReachedLevelsWriteWithoutSaving) {
-    const auto path = std::filesystem::temp_directory_path() / ("mapmode_" + std::to_string(getpid()) + ".db");
-    std::filesystem::remove(path);
+    const testsupport::ScratchFolder folder("mapmode");
+    const std::filesystem::path path = folder.File("store.db");
     ASSERT_TRUE(eng::Store().Open(path.string()));
     Modes().setLevelModeLevel(0, 4);
     Modes().setBombBreakModeLevel(0, 2);
@@ -110,11 +111,12 @@ TEST_F(MapModeTest, ReachedLevelsWriteWithoutSaving) {
     EXPECT_EQ(Modes().getZombieModeLevel(2), 5);
     EXPECT_EQ(eng::Store().GetInt("ZombieModeLevelmap3"), 5);
     PlayerRManager::GetPlayer()->setCoins(10);  // the result screen's coin write saves them
-    eng::KeyValueStore reopened;
-    ASSERT_TRUE(reopened.Open(path.string()));
-    EXPECT_EQ(reopened.GetInt("LevelModeLevelmap1"), 4);
-    eng::Store().Close();
-    std::filesystem::remove(path);
+    {
+        eng::KeyValueStore reopened;
+        ASSERT_TRUE(reopened.Open(path.string()));
+        EXPECT_EQ(reopened.GetInt("LevelModeLevelmap1"), 4);
+    }
+    eng::Store().Close();  // closed before its folder goes
 }
 
 TEST_F(MapModeTest, OptionalModesUnlockAcrossProcesses) {
@@ -132,6 +134,11 @@ TEST_F(MapModeTest, OptionalModesUnlockAcrossProcesses) {
     Build();
     EXPECT_TRUE(Modes().sniperModeActive);
     EXPECT_FALSE(Modes().knifeModeActive);
+    Modes().setModeActive(GameMode::KnifeMode);
+    EXPECT_TRUE(Modes().getModeActive(GameMode::KnifeMode));
+    Restart();
+    Build();
+    EXPECT_TRUE(Modes().knifeModeActive);
     LogCapture log;
     Modes().setModeActive(12);
     EXPECT_TRUE(log.Contains("setModeActive(12)")) << log.All();

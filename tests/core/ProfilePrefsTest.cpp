@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "tests/support/ScratchDataDir.h"
 #include "CoreTestSupport.h"
 #include "core/ProfilePrefs.h"
 #include "engine/store/KeyValueStore.h"
@@ -46,8 +47,8 @@ TEST_F(ProfilePrefsTest, DefaultsOfTheOtherReads) {
 }
 
 TEST_F(ProfilePrefsTest, WritesSaveOnlyOnFlush) {
-    const auto path = std::filesystem::temp_directory_path() / ("prefs_flush_" + std::to_string(getpid()) + ".db");
-    std::filesystem::remove(path);
+    const testsupport::ScratchFolder folder("prefs_flush");
+    const std::filesystem::path path = folder.File("store.db");
     ASSERT_TRUE(eng::Store().Open(path.string()));
     Prefs::SetInt("P.level", 3);
     EXPECT_TRUE(eng::Store().IsDirty());
@@ -63,8 +64,7 @@ TEST_F(ProfilePrefsTest, WritesSaveOnlyOnFlush) {
         ASSERT_TRUE(other.Open(path.string()));
         EXPECT_EQ(other.GetInt("P.level"), 3);
     }
-    eng::Store().Close();
-    std::filesystem::remove(path);
+    eng::Store().Close();  // closed before its folder goes
 }
 
 TEST_F(ProfilePrefsTest, LongKeepsEvery64BitValue) {

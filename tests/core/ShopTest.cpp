@@ -5,8 +5,10 @@
 #include "CoreTestSupport.h"
 #include "core/PlayerR.h"
 #include "core/Shop.h"
+#include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "player/PlayerRManager.h"
+#include "screens/CommonUI.h"
 #include "screens/ShowMessage.h"
 
 namespace {
@@ -76,6 +78,25 @@ TEST_F(ShopTest, Buy2SpendsWithoutTheSuccessToast) {
     EXPECT_EQ(ShowMessage::lastShown, "");
     EXPECT_EQ(Shop::Buy2(1, 100), 0);
     EXPECT_EQ(ShowMessage::lastShown, "Not Enough Coins.");
+}
+
+/// The older screens' top bar registers when it starts; a spend after the bar has gone must find
+/// the registration empty rather than a dangling bar.
+TEST_F(ShopTest, ASpendAfterTheTopBarIsGoneFindsNoBar) {
+    eng::Engine::Reset();
+    eng::GameObject* top = eng::GameObject::Create("TopBar");
+    top->AddComponent<CommonUI>();
+    eng::Engine::Frame(1.0 / 60.0);
+    EXPECT_EQ(CommonUI::commonUIScript.Get(), top->GetComponent<CommonUI>());
+    EXPECT_EQ(Shop::Buy(1, 100), 1);
+
+    eng::Destroy(top);
+    eng::Engine::Frame(1.0 / 60.0);
+    EXPECT_EQ(CommonUI::commonUIScript.Get(), nullptr);
+    Player().setCoins(250);
+    EXPECT_EQ(Shop::Buy(2, 100), 2);
+    EXPECT_EQ(Player().coins(), 50);
+    eng::Engine::Reset();
 }
 
 }  // namespace

@@ -96,6 +96,33 @@ TEST_F(DesktopGameTest, BadOptionsAreRefusedBeforeAnyWindowIsOpened) {
     }
 }
 
+TEST_F(DesktopGameTest, HelpPrintsTheUsageAndTheTraceNamesTheGunInHand) {
+    for (const char* flag : {"--help", "-h"}) {
+        const ProcessResult r = Game({flag}, {{"DISPLAY", ""}});
+        EXPECT_EQ(r.exitCode, 0) << Describe(r);
+        // One usage for both runners: they take the same options.
+        EXPECT_NE(r.out.find("usage: game [--headless] [--scene NAME] [--mode MODE] [--level N]"),
+                  std::string::npos)
+            << Describe(r);
+        EXPECT_NE(r.out.find("--screenshot  the desktop game only"), std::string::npos) << Describe(r);
+    }
+    const ProcessResult run = Game({"--headless", "--scene", "map1", "--frames", "130"}, {});
+    EXPECT_EQ(run.exitCode, 0) << Describe(run);
+    // The first weapon in hand at the first start is catalogue weapon 0.
+    EXPECT_NE(run.err.find("trace: t=2s scene=map1 state=0"), std::string::npos) << Describe(run);
+    EXPECT_NE(run.err.find(" gun=\"Trg42\" mag="), std::string::npos) << Describe(run);
+}
+
+TEST_F(DesktopGameTest, AStoreThatCannotBeUsedHasItsOwnExitCodeAndIsNamed) {
+    // A folder where the store file should be: nothing can open it, and nothing may move it.
+    const fs::path store = scratch / "store.db";
+    fs::create_directories(store);
+    const ProcessResult r = Game({"--headless", "--frames", "3"}, {});
+    EXPECT_EQ(r.exitCode, 6) << Describe(r);
+    EXPECT_NE(r.err.find("cannot use the store \"" + store.string() + "\""), std::string::npos) << Describe(r);
+    EXPECT_TRUE(fs::is_directory(store));
+}
+
 TEST_F(DesktopGameTest, WithoutADisplayOrGlTheGameSaysWhatIsMissingAndExitsWith4) {
     const struct {
         const char* what;
@@ -133,14 +160,21 @@ std::unique_ptr<desktoptest::XvfbServer> StartXvfb() {
 
 TEST_F(DesktopGameTest, TheModeAndLevelOptionsChooseTheMissionThatStarts) {
     START_XVFB_OR_SKIP(server);
-    // Zombie level 19 sets a goal of 22 kills when the mission starts.
-    const ProcessResult r =
-        Game({"--scene", "map2", "--mode", "ZombieMode", "--level", "19", "--frames", "90"},
-             {{"DISPLAY", server->display()}, {"SDL_VIDEODRIVER", "x11"}});
-    SKIP_WITHOUT_GL(r);
-    ASSERT_EQ(r.exitCode, 0) << Describe(r);
-    EXPECT_NE(r.out.find("scene=map2"), std::string::npos) << Describe(r);
-    EXPECT_NE(r.err.find("Need Kill 22 Zombies."), std::string::npos) << Describe(r);
+    // A zombie mission announces the kill goal of its level: 22 on level 19, 7 on level 4 (level 1 has 4).
+    const struct {
+        const char* mode;
+        const char* level;
+        const char* goal;
+    } cases[] = {{"ZombieMode", "19", "Need Kill 22 Zombies."}, {"1", "4", "Need Kill 7 Zombies."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const ProcessResult r = Game({"--scene", "map2", "--mode", c.mode, "--level", c.level, "--frames", "90"},
+                                     {{"DISPLAY", server->display()}, {"SDL_VIDEODRIVER", "x11"}});
+        SKIP_WITHOUT_GL(r);
+        ASSERT_EQ(r.exitCode, 0) << Describe(r);
+        EXPECT_NE(r.out.find("scene=map2"), std::string::npos) << Describe(r);
+        EXPECT_NE(r.err.find(c.goal), std::string::npos) << Describe(r);
+    }
 }
 
 struct Picture {

@@ -73,7 +73,7 @@ TEST_F(SdlInputBackendTest, TheLeftButtonIsFingerZeroInPixelsFromTheBottomLeft) 
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->phase, TouchPhase::Began);
     EXPECT_EQ(t->position, glm::vec2(200, 600));
-    EXPECT_TRUE(state.GetKeyDown(KeyCode::Mouse0));
+    EXPECT_FALSE(state.GetKey(KeyCode::Mouse0)) << "a finger, not the fire key";
     EXPECT_EQ(state.mousePosition(), glm::vec2(0, 0)) << "a press alone does not move the cursor";
 
     Frame({MouseMotion(110, 50)});
@@ -84,7 +84,6 @@ TEST_F(SdlInputBackendTest, TheLeftButtonIsFingerZeroInPixelsFromTheBottomLeft) 
 
     Frame({MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 110, 50)});
     EXPECT_EQ(TouchOf(0)->phase, TouchPhase::Ended);
-    EXPECT_TRUE(state.GetKeyUp(KeyCode::Mouse0));
     Frame({MouseMotion(10, 10)});
     EXPECT_TRUE(state.touches().empty()) << "motion without the button moves no finger";
 }
@@ -172,14 +171,30 @@ TEST_F(SdlInputBackendTest, LosingTheFocusLiftsEverythingThatWasHeld) {
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     Frame({focus});
     EXPECT_TRUE(state.GetKeyUp(KeyCode::D));
-    EXPECT_TRUE(state.GetKeyUp(KeyCode::Mouse0));
     ASSERT_EQ(state.touches().size(), 2u);
     for (const eng::Touch& t : state.touches()) EXPECT_EQ(t.phase, TouchPhase::Canceled) << t.fingerId;
     // The button's release after the focus came back does not lift it a second time.
     Frame({MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10), Key(SDL_KEYUP, SDLK_d)});
-    EXPECT_FALSE(state.GetKeyUp(KeyCode::Mouse0));
     EXPECT_FALSE(state.GetKeyUp(KeyCode::D));
     EXPECT_TRUE(state.touches().empty());
+}
+
+TEST_F(SdlInputBackendTest, WhileTheLookButtonIsHeldTheLeftButtonFiresInsteadOfTouching) {
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 700, 300),
+           MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 700, 300)});
+    EXPECT_TRUE(state.GetKey(KeyCode::Mouse1));
+    EXPECT_TRUE(state.GetKeyDown(KeyCode::Mouse0));
+    EXPECT_TRUE(state.touches().empty()) << "no finger while looking";
+    // Letting go of the look button first: the left button still ends as the key it began as.
+    Frame({MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 700, 300)});
+    EXPECT_TRUE(state.GetKey(KeyCode::Mouse0));
+    Frame({MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 700, 300)});
+    EXPECT_TRUE(state.GetKeyUp(KeyCode::Mouse0));
+    EXPECT_TRUE(state.touches().empty());
+    // Without the look button the next press is finger 0 again.
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 700, 300)});
+    ASSERT_NE(TouchOf(0), nullptr);
+    EXPECT_FALSE(state.GetKey(KeyCode::Mouse0));
 }
 
 }  // namespace

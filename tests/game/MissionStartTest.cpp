@@ -39,6 +39,7 @@ TEST_F(GameTest, ALevelMissionStartsWithFullHealthTheHudShownAndTheLevelModeRunn
     EnterMission(1);
     EXPECT_EQ(GameR::gameState(), GameState::GAMEPLAY);
     EXPECT_TRUE(log.Contains("LevelModeManager: CreateQGangsters"));
+    EXPECT_EQ(ShowMessage::lastShown, "") << "only a zombie mission announces a kill goal";
     EXPECT_FLOAT_EQ(PlayerRManager::player->blood, 100.0f);
     ASSERT_TRUE(PlayUI::playUIScript);
     EXPECT_TRUE(PlayUI::playUIScript->shown);
@@ -86,6 +87,24 @@ TEST_F(GameTest, AZombieMissionShowsItsKillGoalAndAWinFlagSurvivesTheNextStart) 
     EXPECT_TRUE(log.Contains("ZombieQModeManager: CreateQZombies"));
     EXPECT_FALSE(GameR::gameManager->bGameOver);
     EXPECT_TRUE(GameR::gameManager->bWin);
+}
+
+TEST_F(GameTest, SniperAndKnifeMissionsRunTheCompetitiveManagerWithTheSecondaryWeaponInHand) {
+    for (const int mode : {GameMode::SniperMode, GameMode::KnifeMode}) {
+        SCOPED_TRACE(GameMode::Name(mode));
+        BootMenu();
+        PlayerR& player = *PlayerRManager::player;
+        player.setCurSelectedMainGun(0);
+        player.setCurSelectedSubGun(4);
+        player.setCurSelectedGun(0);
+        GameR::modeManager->curMode = mode;
+        Lines log;
+        EnterMission(1);
+        EXPECT_TRUE(log.Contains("GangsterQModeManager: CreateQGangsters")) << log.All();
+        EXPECT_FALSE(log.Contains("LevelModeManager: CreateQGangsters"));
+        EXPECT_EQ(player.getCurSelectedGun(), 4) << "the main-slot rule keeps a slot weapon in hand";
+        Restart();
+    }
 }
 
 TEST_F(GameTest, ThePlayerSpawnsAtTheLevelsPointOfTheMap) {

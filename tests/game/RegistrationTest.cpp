@@ -59,7 +59,7 @@ TEST(ClassFieldRegistryTest, EveryMutableClassLevelFieldOfTheGameIsRegistered) {
     const std::regex field(
         R"(^\s*(?:inline static|static inline) (?!const|constexpr)[^()]*?(\w+)\s*(?:=|;|\{))");
     int seen = 0;
-    for (const char* dir : {"core", "player", "missions", "screens", "audio_effects", "sdk"}) {
+    for (const char* dir : {"core", "player", "missions", "screens", "audio_effects", "sdk", "fpkit"}) {
         for (const auto& entry : fs::directory_iterator(root / dir)) {
             if (entry.path().extension() != ".h") continue;
             std::ifstream in(entry.path());

@@ -3,10 +3,13 @@
 #include "GameTestSupport.h"
 
 #include <filesystem>
+#include <fstream>
 
+#include "app/headless/HeadlessRunner.h"
 #include "core/GameR.h"
 #include "core/ModeManagerR.h"
-#include "app/headless/HeadlessRunner.h"
+#include "engine/store/KeyValueStore.h"
+#include "tests/support/ScratchDataDir.h"
 
 using gametest::GameTest;
 using gametest::Lines;
@@ -104,13 +107,48 @@ TEST_F(GameTest, TheRunnerRefusesUnknownScenesAndMissingContent) {
 }
 
 TEST_F(GameTest, TheRunnerKeepsTheProfileInItsStoreFile) {
-    const auto path = std::filesystem::temp_directory_path() / "runner-store-test.db";
-    std::filesystem::remove(path);
+    const testsupport::ScratchFolder folder("runner_store");
+    const std::string path = folder.File("store.db");
     RunnerOptions o;
     o.headless = true;
     o.frames = 3;
-    o.storeFile = path.string();
+    o.storeFile = path;
     EXPECT_EQ(HeadlessRunner(o).Run().exitCode, kRunOk);
     EXPECT_TRUE(std::filesystem::exists(path));
-    std::filesystem::remove(path);
+    eng::Store().Close();
+}
+
+// A store the player may not write is still their progress: it is read and the game plays on
+// without saving; a store that cannot be read stops the run with its own exit code, naming it.
+TEST_F(GameTest, TheRunnerPlaysFromAReadOnlyStoreAndStopsOnAnUnreadableOne) {
+    namespace fs = std::filesystem;
+    const testsupport::ScratchFolder folder("runner_readonly");
+    const std::string path = folder.File("store.db");
+    {
+        eng::KeyValueStore store;
+        ASSERT_TRUE(store.Open(path));
+        store.SetInt("ReadOnlyProbe", 77);
+        ASSERT_TRUE(store.Save());
+    }
+    const auto sizeBefore = fs::file_size(path);
+    fs::permissions(path, fs::perms::owner_read);
+    RunnerOptions o;
+    o.headless = true;
+    o.frames = 3;
+    o.storeFile = path;
+    RunSummary s = HeadlessRunner(o).Run();
+    EXPECT_EQ(s.exitCode, kRunOk) << s.message;
+    EXPECT_TRUE(eng::Store().IsReadOnly());
+    EXPECT_EQ(eng::Store().GetInt("ReadOnlyProbe"), 77) << "its values are the game's";
+    eng::Store().Close();
+    EXPECT_EQ(fs::file_size(path), sizeBefore);
+
+    // Damaged and not writable: nothing can be read and nothing may be repaired.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    fs::permissions(path, fs::perms::owner_read);
+    s = HeadlessRunner(o).Run();
+    EXPECT_EQ(s.exitCode, kRunStoreTrouble);
+    EXPECT_NE(s.message.find(path), std::string::npos) << s.message;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
 }

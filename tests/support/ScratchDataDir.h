@@ -14,6 +14,31 @@
 
 namespace testsupport {
 
+/// A folder of one test's own under the temp folder, removed with everything in it afterwards.
+/// Close the stores and files in it before it goes.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& prefix) {
+        static std::atomic<int> counter{0};
+        dir = std::filesystem::temp_directory_path() /
+              (prefix + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::create_directories(dir);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return dir; }
+    /// `name` under the folder, as a string.
+    std::string File(const std::string& name) const { return (dir / name).string(); }
+
+private:
+    std::filesystem::path dir;
+};
+
 class ScratchDataDir {
 public:
     explicit ScratchDataDir(const std::string& prefix) : previous(eng::DataDir()) {

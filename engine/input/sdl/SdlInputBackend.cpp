@@ -1,5 +1,6 @@
 #include "engine/input/sdl/SdlInputBackend.h"
 
+#include <SDL_mouse.h>
 #include <SDL_touch.h>
 
 #include <algorithm>
@@ -136,23 +137,46 @@ bool SdlInputBackend::HandleMouseButton(const SDL_MouseButtonEvent& e, bool down
                                       [&](const ButtonKey& b) { return b.button == e.button; });
     if (mapped == std::end(kButtons)) return false;
     const glm::vec2 at = FromWindow(e.x, e.y);
-    if (mapped->key == KeyCode::Mouse0 && down != mouseFingerDown) {
-        InputEvent touch = Event(down ? InputEventKind::TouchDown : InputEventKind::TouchUp);
-        touch.fingerId = kMouseFinger;
-        touch.position = at;
-        pending.push_back(touch);
-        mouseFingerDown = down;
+    if (mapped->key == KeyCode::Mouse0) {
+        // Pressed while the look button is held, the left button is the fire key; otherwise it is
+        // finger 0 only, so that touching the HUD or dragging the view does not also fire.
+        if (down && !mouseFingerDown && !keysDown.contains(KeyCode::Mouse0)) {
+            if (keysDown.contains(kLookKey))
+                Key(KeyCode::Mouse0, true);
+            else
+                MouseFinger(true, at);
+        } else if (!down) {
+            if (mouseFingerDown) MouseFinger(false, at);
+            if (keysDown.contains(KeyCode::Mouse0)) Key(KeyCode::Mouse0, false);
+        }
+        return true;
     }
     if (down != keysDown.contains(mapped->key)) Key(mapped->key, down);
+    // While looking the cursor is hidden and held in the window, so the view turns without limit.
+    if (mapped->key == kLookKey) SDL_SetRelativeMouseMode(down ? SDL_TRUE : SDL_FALSE);
     return true;
+}
+
+void SdlInputBackend::MouseFinger(bool down, glm::vec2 at) {
+    InputEvent touch = Event(down ? InputEventKind::TouchDown : InputEventKind::TouchUp);
+    touch.fingerId = kMouseFinger;
+    touch.position = at;
+    pending.push_back(touch);
+    mouseFingerDown = down;
 }
 
 bool SdlInputBackend::HandleMouseMotion(const SDL_MouseMotionEvent& e) {
     if (e.which == SDL_TOUCH_MOUSEID) return false;
     const glm::vec2 at = FromWindow(e.x, e.y);
     InputEvent move = Event(InputEventKind::MouseMove);
-    move.absolute = true;
-    move.position = at;
+    if (SDL_GetRelativeMouseMode()) {
+        // The cursor stays put while looking: the motion is the event's own.
+        const glm::vec2 scale = glm::vec2(drawable) / glm::vec2(window);
+        move.delta = {static_cast<float>(e.xrel) * scale.x, -static_cast<float>(e.yrel) * scale.y};
+    } else {
+        move.absolute = true;
+        move.position = at;
+    }
     pending.push_back(move);
     if (mouseFingerDown) {
         InputEvent touch = Event(InputEventKind::TouchMove);
@@ -210,6 +234,7 @@ bool SdlInputBackend::HandleKey(const SDL_KeyboardEvent& e, bool down) {
 
 void SdlInputBackend::ReleaseEverything() {
     for (const KeyCode key : std::set<KeyCode>(keysDown)) Key(key, false);
+    if (SDL_GetRelativeMouseMode()) SDL_SetRelativeMouseMode(SDL_FALSE);
     auto cancel = [this](int fingerId) {
         InputEvent e = Event(InputEventKind::TouchCancel);
         e.fingerId = fingerId;

@@ -20,8 +20,11 @@ namespace eng {
 /// - Positions become drawable pixels with the origin at the bottom-left and y up: mouse events are
 ///   in window units (scaled by drawable / window size on high-DPI screens), touch events are
 ///   fractions of the window.
-/// - Left button: finger 0 (down, moves while held, up) and the key Mouse0; right and middle
-///   buttons: the keys Mouse1 and Mouse2; every motion moves the cursor; the wheel gives notches.
+/// - Left button: finger 0 (down, moves while held, up); pressed while the right button (the look
+///   button) is held, it is the key Mouse0 instead (the desktop fire key), and no finger. Right and
+///   middle buttons: the keys Mouse1 and Mouse2. While the right button is held the mouse is in
+///   relative mode (hidden, held in the window) and its motion is the event's own; otherwise every
+///   motion moves the cursor to the event's position. The wheel gives notches.
 /// - Touch-screen fingers get ids 1, 2, ... (the lowest free one), so they never clash with the mouse.
 ///   The mouse events SDL makes up from touches, and the touches it makes up from the mouse, are
 ///   dropped: each contact counts once.
@@ -42,6 +45,8 @@ public:
 
     /// The finger id of the mouse's left button.
     static constexpr int kMouseFinger = 0;
+    /// The button that, held, turns the view and makes the left button the fire key.
+    static constexpr KeyCode kLookKey = KeyCode::Mouse1;
 
 private:
     bool HandleMouseButton(const SDL_MouseButtonEvent& e, bool down);
@@ -50,6 +55,7 @@ private:
     bool HandleTouch(const SDL_TouchFingerEvent& e);
     bool HandleKey(const SDL_KeyboardEvent& e, bool down);
     void ReleaseEverything();
+    void MouseFinger(bool down, glm::vec2 at);
     void Key(KeyCode key, bool down);
     /// Window units (y down) to drawable pixels (y up).
     glm::vec2 FromWindow(int x, int y) const;

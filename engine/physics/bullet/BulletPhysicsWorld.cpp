@@ -1026,7 +1026,7 @@ bool BulletPhysicsWorld::CheckCast(const char* call, const glm::vec3& origin, co
     return distance > 0.0f;
 }
 
-std::optional<RaycastHit> BulletPhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+std::optional<RayHit> BulletPhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                       float maxDistance, const QueryFilter& filter) const {
     glm::vec3 unit;
     float distance;
@@ -1036,7 +1036,7 @@ std::optional<RaycastHit> BulletPhysicsWorld::Raycast(const glm::vec3& origin, c
     return hits.front();
 }
 
-std::vector<RaycastHit> BulletPhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+std::vector<RayHit> BulletPhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                                        float maxDistance, const QueryFilter& filter) const {
     glm::vec3 unit;
     float distance;
@@ -1044,7 +1044,7 @@ std::vector<RaycastHit> BulletPhysicsWorld::RaycastAll(const glm::vec3& origin, 
     return queries->Ray(origin, unit, distance, filter, true);
 }
 
-std::optional<RaycastHit> BulletPhysicsWorld::CapsuleCast(const glm::vec3& point1, const glm::vec3& point2,
+std::optional<RayHit> BulletPhysicsWorld::CapsuleCast(const glm::vec3& point1, const glm::vec3& point2,
                                                           float radius, const glm::vec3& direction,
                                                           float maxDistance,
                                                           const QueryFilter& filter) const {
@@ -1053,14 +1053,14 @@ std::optional<RaycastHit> BulletPhysicsWorld::CapsuleCast(const glm::vec3& point
     return hits.front();
 }
 
-std::vector<RaycastHit> BulletPhysicsWorld::CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2,
+std::vector<RayHit> BulletPhysicsWorld::CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2,
                                                            float radius, const glm::vec3& direction,
                                                            float maxDistance,
                                                            const QueryFilter& filter) const {
     return Sweep("CapsuleCastAll", point1, point2, radius, direction, maxDistance, filter, true);
 }
 
-std::vector<RaycastHit> BulletPhysicsWorld::Sweep(const char* call, const glm::vec3& point1,
+std::vector<RayHit> BulletPhysicsWorld::Sweep(const char* call, const glm::vec3& point1,
                                                   const glm::vec3& point2, float radius,
                                                   const glm::vec3& direction, float maxDistance,
                                                   const QueryFilter& filter, bool all) const {

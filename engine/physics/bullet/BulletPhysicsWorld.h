@@ -106,14 +106,14 @@ public:
     bool IsValid(JointId joint) const override { return joints.Get(joint) != nullptr; }
 
     // Queries
-    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+    std::optional<RayHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                       const QueryFilter& filter) const override;
-    std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+    std::vector<RayHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                        const QueryFilter& filter) const override;
-    std::optional<RaycastHit> CapsuleCast(const glm::vec3& point1, const glm::vec3& point2, float radius,
+    std::optional<RayHit> CapsuleCast(const glm::vec3& point1, const glm::vec3& point2, float radius,
                                           const glm::vec3& direction, float maxDistance,
                                           const QueryFilter& filter) const override;
-    std::vector<RaycastHit> CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2, float radius,
+    std::vector<RayHit> CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2, float radius,
                                            const glm::vec3& direction, float maxDistance,
                                            const QueryFilter& filter) const override;
     std::vector<ColliderId> OverlapSphere(const glm::vec3& center, float radius,
@@ -150,7 +150,7 @@ private:
     void RefreshAllProxies();
 
     // Query argument checks: a unit direction and a capped distance, or nothing (logged) when invalid.
-    std::vector<RaycastHit> Sweep(const char* call, const glm::vec3& point1, const glm::vec3& point2,
+    std::vector<RayHit> Sweep(const char* call, const glm::vec3& point1, const glm::vec3& point2,
                                   float radius, const glm::vec3& direction, float maxDistance,
                                   const QueryFilter& filter, bool all) const;
     bool CheckCast(const char* call, const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

@@ -224,12 +224,12 @@ std::unordered_set<const BulletCollider*> Overlaps(btCollisionWorld& world, btCo
 }
 
 // Nearest first; a collider hit several times (mesh triangles) keeps its nearest hit.
-std::vector<RaycastHit> Finish(std::vector<RawHit> raw, float maxDistance, bool all) {
+std::vector<RayHit> Finish(std::vector<RawHit> raw, float maxDistance, bool all) {
     std::sort(raw.begin(), raw.end(), [](const RawHit& a, const RawHit& b) {
         if (a.fraction != b.fraction) return a.fraction < b.fraction;
         return a.collider->id.index < b.collider->id.index;
     });
-    std::vector<RaycastHit> hits;
+    std::vector<RayHit> hits;
     std::unordered_set<const BulletCollider*> seen;
     for (const RawHit& hit : raw) {
         if (!seen.insert(hit.collider).second) continue;
@@ -243,14 +243,14 @@ std::vector<RaycastHit> Finish(std::vector<RawHit> raw, float maxDistance, bool 
 
 }  // namespace
 
-std::vector<RaycastHit> BulletQueries::Ray(const glm::vec3& origin, const glm::vec3& direction,
+std::vector<RayHit> BulletQueries::Ray(const glm::vec3& origin, const glm::vec3& direction,
                                            float maxDistance, const QueryFilter& filter, bool all) const {
     RayWalker walker(filter, origin, direction, maxDistance, all);
     world->getBroadphase()->rayTest(ToBt(origin), ToBt(origin + direction * maxDistance), walker);
     return Finish(std::move(walker.hits), maxDistance, all);
 }
 
-std::vector<RaycastHit> BulletQueries::Sweep(const glm::vec3& point1, const glm::vec3& point2, float radius,
+std::vector<RayHit> BulletQueries::Sweep(const glm::vec3& point1, const glm::vec3& point2, float radius,
                                              const glm::vec3& direction, float maxDistance,
                                              const QueryFilter& filter, bool all) const {
     const btVector3 axis = ToBt(point2 - point1);

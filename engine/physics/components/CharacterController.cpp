@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterMotor.h"
 #include "engine/physics/components/PhysicsScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -48,7 +48,7 @@ void CharacterController::SyncFromTransform() {
     const glm::vec3 centre = CapsuleCentre();
     const Built wanted = Wanted();
     if (!controller || wanted != built) {
-        physics::CharacterControllerDesc desc;
+        physics::CharacterMotorDesc desc;
         desc.position = centre;
         desc.radius = wanted.radius;
         desc.height = wanted.height;
@@ -58,7 +58,7 @@ void CharacterController::SyncFromTransform() {
         desc.layer = wanted.layer;
         desc.userId = PhysicsScene::UserIdOf(*this);
         controller.reset();  // its body goes before the new one is made
-        controller = std::make_unique<physics::CharacterController>(*world, desc);
+        controller = std::make_unique<physics::CharacterMotor>(*world, desc);
         colliderId = controller->Collider();
         built = wanted;
         lastCentre = centre;
@@ -73,8 +73,7 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     SyncFromTransform();
     if (!controller) return {};
     const glm::vec3 before = controller->Position();
-    const physics::CollisionFlags touched = controller->Move(motion);
-    flags = {touched.below, touched.sides, touched.above};
+    flags = controller->Move(motion);
     const glm::vec3 moved = controller->Position() - before;
     Transform& t = *transform();
     t.SetPosition(t.position() + moved);

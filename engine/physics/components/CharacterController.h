@@ -10,17 +10,11 @@
 namespace eng {
 
 namespace physics {
-class CharacterController;
+class CharacterMotor;
 }
 
-/// Where the last Move touched something.
-struct CollisionFlags {
-    bool below = false;  ///< stood on walkable ground
-    bool sides = false;  ///< ran into a wall or a slope steeper than slopeLimit
-    bool above = false;  ///< hit a ceiling
-
-    bool Any() const { return below || sides || above; }
-};
+/// Where the last Move touched something; the slope limit is `slopeLimit`.
+using CollisionFlags = physics::CollisionFlags;
 
 /// Not simulated: gravity, forces and contacts do not move it, and it does not push bodies. Casts, other
 /// bodies and triggers see it as a collider on the object's layer (a kinematic capsule), so its object's
@@ -73,7 +67,7 @@ private:
     /// Follows game-code moves of the transform and rebuilds the capsule when its values changed.
     void SyncFromTransform();
 
-    std::unique_ptr<physics::CharacterController> controller;
+    std::unique_ptr<physics::CharacterMotor> controller;
     Built built;
     glm::vec3 lastCentre{0.0f};  // capsule centre as this component last left it
     glm::vec3 lastVelocity{0.0f};

@@ -41,7 +41,7 @@ physics::QueryFilter Filter(int layerMask, bool queryTriggers, const Component* 
 }
 
 /// The hit as game code sees it; false when its collider is no component of the scene.
-bool ToHit(const physics::RaycastHit& found, RaycastHit& hit) {
+bool ToHit(const physics::RayHit& found, RaycastHit& hit) {
     Collider* collider = PhysicsScene::ColliderOf(found.userId);
     if (!collider) return false;
     hit.point = found.point;
@@ -54,10 +54,10 @@ bool ToHit(const physics::RaycastHit& found, RaycastHit& hit) {
     return true;
 }
 
-std::vector<RaycastHit> ToHits(const std::vector<physics::RaycastHit>& found) {
+std::vector<RaycastHit> ToHits(const std::vector<physics::RayHit>& found) {
     std::vector<RaycastHit> hits;
     hits.reserve(found.size());
-    for (const physics::RaycastHit& f : found) {
+    for (const physics::RayHit& f : found) {
         RaycastHit hit;
         if (ToHit(f, hit)) hits.push_back(hit);
     }
@@ -68,10 +68,10 @@ std::vector<RaycastHit> ToHits(const std::vector<physics::RaycastHit>& found) {
 /// passed over by asking for every hit, which only happens when the nearest one is such a body.
 template <class Nearest, class All>
 bool NearestHit(RaycastHit& hit, Nearest nearest, All all) {
-    const std::optional<physics::RaycastHit> found = nearest();
+    const std::optional<physics::RayHit> found = nearest();
     if (!found) return false;
     if (ToHit(*found, hit)) return true;
-    for (const physics::RaycastHit& f : all())
+    for (const physics::RayHit& f : all())
         if (ToHit(f, hit)) return true;
     return false;
 }

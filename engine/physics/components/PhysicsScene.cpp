@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterMotor.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/components/CharacterController.h"
 #include "engine/physics/components/Collider.h"

@@ -72,19 +72,19 @@ public:
     void DestroyJoint(JointId) override {}
     bool IsValid(JointId joint) const override { return static_cast<bool>(joint); }
 
-    std::optional<RaycastHit> Raycast(const glm::vec3&, const glm::vec3&, float,
+    std::optional<RayHit> Raycast(const glm::vec3&, const glm::vec3&, float,
                                       const QueryFilter&) const override {
         return std::nullopt;
     }
-    std::vector<RaycastHit> RaycastAll(const glm::vec3&, const glm::vec3&, float,
+    std::vector<RayHit> RaycastAll(const glm::vec3&, const glm::vec3&, float,
                                        const QueryFilter&) const override {
         return {};
     }
-    std::optional<RaycastHit> CapsuleCast(const glm::vec3&, const glm::vec3&, float, const glm::vec3&, float,
+    std::optional<RayHit> CapsuleCast(const glm::vec3&, const glm::vec3&, float, const glm::vec3&, float,
                                           const QueryFilter&) const override {
         return std::nullopt;
     }
-    std::vector<RaycastHit> CapsuleCastAll(const glm::vec3&, const glm::vec3&, float, const glm::vec3&, float,
+    std::vector<RayHit> CapsuleCastAll(const glm::vec3&, const glm::vec3&, float, const glm::vec3&, float,
                                            const QueryFilter&) const override {
         return {};
     }

@@ -4,7 +4,9 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cmath>
+#include <glm/matrix.hpp>
 
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
@@ -112,6 +114,39 @@ GlEnvironment Environment(const RenderFrame& frame) {
     return env;
 }
 
+/// The sky colour of a ray that rises by `sine` (the sine of its elevation): the horizon colour at
+/// and below the horizon, the top colour straight up, thinning fast near the horizon as a real sky.
+glm::vec4 SkyColor(float sine) {
+    const float t = std::pow(std::clamp(sine, 0.0f, 1.0f), 0.6f);
+    return glm::mix(RenderSettings::skyHorizonColor, RenderSettings::skyTopColor, t);
+}
+
+/// The sky behind `view`: horizontal bands down the screen, each edge coloured by the elevation of
+/// the view ray through the middle of that row.
+void AddSky(GlBatch2D& batch, GLuint white, const CameraView& view, int width, int height) {
+    constexpr int kBands = 24;
+    const glm::mat4 toView = glm::inverse(view.projection);
+    const glm::mat3 toWorld = glm::inverse(glm::mat3(view.view));
+    auto rowColor = [&](float ndcY) {
+        const glm::vec4 p = toView * glm::vec4(0.0f, ndcY, 1.0f, 1.0f);
+        const glm::vec3 dir = glm::normalize(toWorld * (glm::vec3(p) / p.w));
+        glm::vec4 c = SkyColor(dir.y);
+        c.a = 1.0f;
+        return c;
+    };
+    const float w = static_cast<float>(width);
+    for (int band = 0; band < kBands; ++band) {
+        const float y0 = static_cast<float>(height) * band / kBands;
+        const float y1 = static_cast<float>(height) * (band + 1) / kBands;
+        const glm::vec4 c0 = rowColor(-1.0f + 2.0f * band / kBands);
+        const glm::vec4 c1 = rowColor(-1.0f + 2.0f * (band + 1) / kBands);
+        const GlVertex2D a{{0.0f, y0}, {0.0f, 0.0f}, c0}, b{{w, y0}, {1.0f, 0.0f}, c0};
+        const GlVertex2D c{{w, y1}, {1.0f, 1.0f}, c1}, d{{0.0f, y1}, {0.0f, 1.0f}, c1};
+        const GlVertex2D quad[] = {a, b, c, a, c, d};
+        batch.Triangles(white, GlClip{}, quad, 6);
+    }
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer() : state(std::make_unique<State>()) {}
@@ -206,6 +241,11 @@ void GlRenderer::Render(const RenderFrame& frame) {
             glClearColor(c.r, c.g, c.b, 1.0f);
             s.gl.SetDepth(true, true);
             glClear(bits);
+            if (RenderSettings::sky && view.camera->clearFlags == CameraClearFlags::Skybox) {
+                s.batch.Clear();
+                AddSky(s.batch, s.textures.White().id, view, w, h);
+                s.batch.Draw(s.shaders.Get(GlProgramKind::Ui), s.uiSampler, s.gl, w, h);
+            }
         }
         s.world.Draw(view, env, s.worldSampler);
     }

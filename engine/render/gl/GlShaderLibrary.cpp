@@ -97,6 +97,59 @@ void main() {
 }
 )";
 
+// Surface patterns drawn in world space, so that a floor or a wall of one flat colour still shows
+// its size, distance and slope: _Pattern 0 none, 1 tiles (a 1 m grid of slabs), 2 noise (earth,
+// sand), 3 bricks, 4 planks, 5 panels (ribbed sheet metal); _PatternScale sizes it (0 means 1).
+constexpr const char* kPattern = R"(
+uniform float _Pattern;
+uniform float _PatternScale;
+
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+
+// 1 inside a cell, falling to 0 on lines of `width` (in cell units) at whole coordinates.
+float Lines(vec2 p, float width) {
+    vec2 d = abs(fract(p) - 0.5);
+    vec2 fw = max(fwidth(p), vec2(1e-4));
+    vec2 edge = smoothstep(vec2(0.5) - width - fw, vec2(0.5) - width, d);
+    return 1.0 - max(edge.x, edge.y);
+}
+
+float Pattern(vec3 world, vec3 normal) {
+    int kind = int(_Pattern + 0.5);
+    if (kind == 0) return 1.0;
+    vec3 n = abs(normalize(normal));
+    float scale = _PatternScale > 0.0 ? _PatternScale : 1.0;
+    // The plane the surface lies in: floors x-z, walls along x or z; v runs up on walls.
+    vec2 p = (n.y >= n.x && n.y >= n.z) ? world.xz : (n.x >= n.z ? world.zy : world.xy);
+    p /= scale;
+    float grain = Noise(p * 9.0) * 0.5 + Noise(p * 31.0) * 0.5;
+    if (kind == 1) {
+        vec2 cell = floor(p);
+        return (0.88 + 0.12 * Hash(cell)) * mix(0.72, 1.0, Lines(p, 0.02)) * (0.94 + 0.08 * grain);
+    }
+    if (kind == 2) return 0.78 + 0.22 * Noise(p * 2.0) * 0.6 + 0.22 * grain * 0.8;
+    if (kind == 3) {
+        vec2 b = vec2(p.x * 4.0, p.y * 8.0);
+        b.x += 0.5 * mod(floor(b.y), 2.0);
+        return (0.85 + 0.15 * Hash(floor(b))) * mix(0.65, 1.0, Lines(b, 0.06)) * (0.95 + 0.06 * grain);
+    }
+    if (kind == 4) {
+        vec2 b = vec2(p.x * 0.5, p.y * 6.0);
+        b.x += 0.37 * floor(b.y);
+        return (0.82 + 0.18 * Hash(floor(b))) * mix(0.7, 1.0, Lines(b, 0.03)) * (0.9 + 0.12 * Noise(vec2(b.x * 30.0, b.y)));
+    }
+    float ribs = 0.88 + 0.12 * sin(p.x * 6.2831 * 6.0);
+    return ribs * mix(0.8, 1.0, Lines(vec2(p.x * 0.5, p.y * 0.5), 0.01)) * (0.96 + 0.05 * grain);
+}
+)";
+
 constexpr const char* kMeshFragment = R"(
 in vec3 v_normal;
 in vec2 v_uv;
@@ -110,6 +163,7 @@ uniform vec4 _TintColor;
 
 void main() {
     vec4 c = texture(_MainTex, v_uv) * _Color * _TintColor;
+    c.rgb *= Pattern(v_world, v_normal);
     fragColor = ApplyFog(vec4(Light(c.rgb, v_normal), c.a), v_depth);
 }
 )";
@@ -227,8 +281,8 @@ bool GlShaderLibrary::Build(bool gles, std::string& error) {
     const std::string fogAndLight = std::string(kFog) + kLight;
     // Indexed by GlProgramKind.
     const Source sources[] = {
-        {"mesh", std::string(kMeshInputs) + kMeshVertex, fogAndLight + kMeshFragment},
-        {"billboard", std::string(kMeshInputs) + kBillboardVertex, fogAndLight + kMeshFragment},
+        {"mesh", std::string(kMeshInputs) + kMeshVertex, fogAndLight + kPattern + kMeshFragment},
+        {"billboard", std::string(kMeshInputs) + kBillboardVertex, fogAndLight + kPattern + kMeshFragment},
         {"water", std::string(kMeshInputs) + kMeshVertex, fogAndLight + kWaterFragment},
         {"sprite", kSpriteVertex, std::string(kFog) + kSpriteFragment},
         {"ui", kUiVertex, kUiFragment},

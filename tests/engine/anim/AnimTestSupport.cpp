@@ -26,7 +26,7 @@ void LateReader::LateUpdate() {
 void AnimTest::SetUp() {
     eng::Engine::Reset();
     previousDataDir = eng::DataDir();
-    eng::SetDataDir((std::filesystem::path(__FILE__).parent_path() / "data").string());
+    eng::SetDataDir((std::filesystem::path(GAME_TEST_SOURCE_DIR) / "data").string());
     eng::SetLogToStderr(false);
     previousSink = eng::SetLogSink([this](eng::LogLevel level, std::string_view line) {
         if (level != eng::LogLevel::Info) problems.emplace_back(line);

@@ -26,7 +26,7 @@ std::vector<uint8_t> Int16Bytes(const std::vector<int16_t>& samples) {
 }
 
 std::vector<uint8_t> FixtureBytes(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / name;
+    const auto path = std::filesystem::path(GAME_TEST_SOURCE_DIR) / name;
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << "missing test fixture " << path;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -97,7 +97,7 @@ TEST(VorbisReaderTest, TellsOggFromWavByItsFirstBytes) {
 
 TEST(VorbisReaderTest, AudioClipsLoadOggFilesFromTheDataFolder) {
     const std::string previous = eng::DataDir();
-    eng::SetDataDir(std::filesystem::path(__FILE__).parent_path().string());
+    eng::SetDataDir(std::filesystem::path(GAME_TEST_SOURCE_DIR).string());
     const eng::AudioClipPtr clip = eng::AudioClip::Load("fixtures/tone_stereo.ogg");
     eng::SetDataDir(previous);
     ASSERT_NE(clip, nullptr);

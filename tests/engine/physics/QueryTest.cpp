@@ -8,8 +8,8 @@
 namespace eng::physics::test {
 namespace {
 
-using Cast = std::function<std::optional<RaycastHit>(IPhysicsWorld&, const QueryFilter&)>;
-using CastAll = std::function<std::vector<RaycastHit>(IPhysicsWorld&, const QueryFilter&)>;
+using Cast = std::function<std::optional<RayHit>(IPhysicsWorld&, const QueryFilter&)>;
+using CastAll = std::function<std::vector<RayHit>(IPhysicsWorld&, const QueryFilter&)>;
 
 // Every nearest-hit cast, from the origin along +z over 20 m.
 const struct {
@@ -166,7 +166,7 @@ TEST_F(QueryTest, CollidersTheCastStartsInsideAreNeverReported) {
         EXPECT_EQ(hit->userId, 101u) << cast.name;
     }
     for (const auto& cast : kCastAlls) {
-        for (const RaycastHit& hit : cast.cast(*world, {}))
+        for (const RayHit& hit : cast.cast(*world, {}))
             EXPECT_NE(hit.collider, around.collider) << cast.name;
     }
 }

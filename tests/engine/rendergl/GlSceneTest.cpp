@@ -2,6 +2,8 @@
 // cameras stacked by depth with their clear flags and culling masks, particles, lines and billboards.
 
 #include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -86,6 +88,52 @@ TEST_F(GlSceneTest, FogThickensWithDistanceAsItsModeSays) {
         EXPECT_TRUE(Near(kWidth / 2, kHeight / 2, {c.expected, c.expected, c.expected}, 4));
         EXPECT_TRUE(Near(3, 3, {0, 0, 255})) << "the cleared background is not fogged";
     }
+}
+
+TEST_F(GlSceneTest, TheSkyRunsFromTheHorizonColourUpToTheTopColourBehindASkyboxCamera) {
+    eng::RenderSettings::sky = true;
+    eng::RenderSettings::skyTopColor = {1, 0, 0, 1};
+    eng::RenderSettings::skyHorizonColor = {0, 1, 0, 1};
+    eng::Camera* camera = MakeCamera("Main", {0, 0, 1});
+    camera->clearFlags = eng::CameraClearFlags::Skybox;
+    Draw();
+    // Looking level: the lower half is below the horizon, the top row 30 degrees above it.
+    EXPECT_TRUE(Near(kWidth / 2, 3, {0, 255, 0}));
+    EXPECT_TRUE(Near(kWidth / 2, kHeight / 2 - 2, {0, 255, 0}));
+    const Rgb top = Pixel(kWidth / 2, kHeight - 2);
+    EXPECT_GT(top.r, top.g) << "towards the top colour";
+    EXPECT_LT(top.r, 230) << "but not all the way: straight up is out of view";
+    // Looking up, the middle of the view is high in the sky.
+    camera->transform()->SetLocalEulerAngles({-80, 0, 0});
+    Draw();
+    EXPECT_GT(Center().r, 230);
+    // Only a camera that clears to the skybox draws it; a solid colour stays as it is.
+    camera->clearFlags = eng::CameraClearFlags::SolidColor;
+    Draw();
+    EXPECT_TRUE(Near(kWidth / 2, kHeight - 2, {0, 0, 255}));
+    camera->clearFlags = eng::CameraClearFlags::Skybox;
+    eng::RenderSettings::sky = false;
+    Draw();
+    EXPECT_TRUE(Near(kWidth / 2, kHeight - 2, {0, 0, 255})) << "without a sky the background colour shows";
+}
+
+TEST_F(GlSceneTest, APatternMarksAFlatSurfaceInWorldMetres) {
+    // A white face 3 m away spanning about 3.5 m: the 1 m tile grid crosses the middle of the view.
+    const auto tiles = MakeMaterial("Unlit", {1, 1, 1, 1});
+    tiles->SetFloat("_Pattern", 1.0f);
+    tiles->SetFloat("_PatternScale", 1.0f);
+    MakeCamera("Main", {0, 0, 1});
+    MakeBox("Wall", {0, 0, 5}, 4.0f, tiles);
+    Draw();
+    const int perMetre = static_cast<int>(kHeight / 2 / (3.0f * std::tan(glm::radians(30.0f))));
+    const Rgb line = Center();
+    const Rgb tile = Pixel(kWidth / 2 + perMetre / 2, kHeight / 2 + perMetre / 2);
+    EXPECT_LT(line.r + 20, tile.r) << "the grid line is darker than the slab beside it";
+    EXPECT_GT(tile.r, 180);
+    // The same face without a pattern is one colour.
+    tiles->SetFloat("_Pattern", 0.0f);
+    Draw();
+    EXPECT_TRUE(Near(kWidth / 2, kHeight / 2, {255, 255, 255}, 2));
 }
 
 TEST_F(GlSceneTest, TheWeaponCameraDrawsOverTheWorldWhenItClearsDepth) {

@@ -21,7 +21,7 @@ int Journal::Count(const std::string& line) {
     return static_cast<int>(std::count(Lines().begin(), Lines().end(), line));
 }
 
-std::string TestDataDir() { return (std::filesystem::path(__FILE__).parent_path() / "data").string(); }
+std::string TestDataDir() { return (std::filesystem::path(GAME_TEST_SOURCE_DIR) / "data").string(); }
 
 void SceneTest::SetUp() {
     eng::Engine::Reset();

@@ -350,6 +350,70 @@ TEST_F(KeyValueStoreTest, UnusableLocationLeavesAWorkingStoreInMemory) {
     EXPECT_FALSE(store.IsDirty());
 }
 
+// The owner took the right to write away: from the file, or from its folder (where the log lives).
+// The mode bits decide, so this holds for root too, whom access() lets write anything.
+TEST_F(KeyValueStoreTest, StoreThatMayNotBeWrittenIsReadAndNeverWritten) {
+    const struct {
+        const char* what;
+        fs::perms file, folder;
+    } cases[] = {
+        {"read-only file", fs::perms::owner_read | fs::perms::group_read, fs::perms::owner_all},
+        {"read-only folder", fs::perms::owner_read | fs::perms::owner_write,
+         fs::perms::owner_read | fs::perms::owner_exec},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path);
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.Open(path));
+            store.SetInt("coins", 120);
+            store.SetString("name", "kept");
+            ASSERT_TRUE(store.Save());
+        }
+        const std::string before = ReadFile(path);
+        fs::permissions(path, c.file);
+        fs::permissions(dir.path, c.folder);
+        lines.clear();
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.Open(path));
+            EXPECT_TRUE(store.IsReadOnly());
+            EXPECT_EQ(store.GetInt("coins"), 120);
+            EXPECT_EQ(store.GetString("name"), "kept");
+            store.SetInt("coins", 5);
+            EXPECT_TRUE(store.Save());
+            store.SetInt("coins", 6);
+            EXPECT_TRUE(store.Save());
+            EXPECT_EQ(store.GetInt("coins"), 6) << "the session keeps its changes in memory";
+            int warnings = 0;
+            for (const auto& [level, text] : lines)
+                warnings += level == LogLevel::Warning && text.find("changes are kept") != std::string::npos;
+            EXPECT_EQ(warnings, 1);
+        }
+        fs::permissions(dir.path, fs::perms::owner_all);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_EQ(dir.Matching("store.db").size(), 1u) << "no log, index or copy left beside it";
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(path));
+        EXPECT_FALSE(store.IsReadOnly());
+        EXPECT_EQ(store.GetInt("coins"), 120);
+    }
+}
+
+TEST_F(KeyValueStoreTest, DamagedStoreThatMayNotBeWrittenIsLeftAsItIs) {
+    WriteFile(path, "this is not a database file at all, not even close to one........");
+    fs::permissions(path, fs::perms::owner_read);
+    KeyValueStore store;
+    EXPECT_FALSE(store.Open(path));
+    EXPECT_FALSE(store.LastOpenError().empty());
+    EXPECT_TRUE(Logged(LogLevel::Error, path));
+    EXPECT_TRUE(dir.Matching("store.db.corrupt-").empty());
+    EXPECT_EQ(ReadFile(path), "this is not a database file at all, not even close to one........");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(KeyValueStoreTest, MissingFolderIsCreated) {
     const std::string nested = dir.File("user/data/store.db");
     KeyValueStore store;

@@ -47,11 +47,14 @@ protected:
     bool ShowsList() const { return label->enabled && label->text == HelpText::ControlsText(); }
 };
 
-TEST_F(HelpTextTest, TheControlsListHasTwentyLinesInOrder) {
+TEST_F(HelpTextTest, TheControlsListNamesOnlyControlsThatWork) {
     const std::string& text = HelpText::ControlsText();
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 19);
-    EXPECT_EQ(text.rfind("Mouse 1 : fire weapon\nMouse 2 : raise sights\nW : forward", 0), 0u);
-    EXPECT_TRUE(text.ends_with("V : restart level\nEsc : exit game"));
+    EXPECT_EQ(text.rfind("Mouse 2 (hold) : look around\nMouse 1 (holding Mouse 2) : fire weapon\nZ : raise sights\n", 0), 0u);
+    EXPECT_FALSE(text.ends_with("\n"));
+    for (const char* line : {"W : forward", "Space : jump", "Left Ctrl : crouch", "R : reload", "1 - 6 : select weapon"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The game has no physics-object dragging, and Escape opens no exit in a mission.
+    for (const char* missing : {"physics object", "Esc :"}) EXPECT_EQ(text.find(missing), std::string::npos) << missing;
 }
 
 TEST_F(HelpTextTest, MovingAt2sKeepsThePromptTo5sThenFadesForASecond) {

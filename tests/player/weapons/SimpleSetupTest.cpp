@@ -8,6 +8,7 @@
 #include "core/GameR.h"
 #include "core/GameResR.h"
 #include "core/GameStringR.h"
+#include "core/WeaponManagerR.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/components/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -133,6 +134,30 @@ TEST_F(SimpleSetupTest, BindingFindsTheControllerAndDrawsTheWeapon) {
     EXPECT_FALSE(sight->activeSelf()) << "the scope overlay starts hidden";
     EXPECT_EQ(PlayerRManager::sightObject.Get(), sight);
     EXPECT_FALSE(setup->enableShoot);
+}
+
+/// The setup's handles into process-wide objects find them again after the registry rebuilds the
+/// catalogue or the holder replaces the profile; the profile's view handle reads null once the view
+/// object is gone.
+TEST_F(SimpleSetupTest, HandlesFollowARebuiltCatalogueAndProfileAndDropADestroyedView) {
+    Build(kM4);
+    EXPECT_EQ(setup->weapon(), nullptr) << "unbound";
+    Bind();
+    EXPECT_EQ(setup->weapon(), GameR::weaponManager->GetWeapon(kM4));
+
+    GameR::weaponManager = std::make_unique<WeaponManagerR>();
+    EXPECT_EQ(setup->weaponManager(), GameR::weaponManager.get());
+    EXPECT_EQ(setup->weapon(), GameR::weaponManager->GetWeapon(kM4));
+
+    const MoveR* move = eng::GameObject::Find("Games")->GetComponent<MoveR>();
+    PlayerRManager::player = std::make_unique<PlayerR>();
+    EXPECT_EQ(move->player(), PlayerRManager::player.get());
+
+    PlayerR& profile = *PlayerRManager::GetPlayer();
+    profile.playerController = camera;
+    eng::Destroy(camera);
+    Frames(1);
+    EXPECT_EQ(profile.playerController.Get(), nullptr);
 }
 
 TEST_F(SimpleSetupTest, TheStickMovesPastItsDeadZoneAndTheSpeedRamps) {

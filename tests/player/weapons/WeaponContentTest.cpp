@@ -4,6 +4,7 @@
 #include "WeaponTestSupport.h"
 #include "core/GameR.h"
 #include "engine/anim/Animation.h"
+#include "engine/render/MeshRenderer.h"
 #include "player/FPSPlayer.h"
 #include "player/Ironsights.h"
 #include "player/PlayerRManager.h"
@@ -42,6 +43,17 @@ TEST_F(WeaponTest, EveryCatalogueWeaponHasItsObjectAndClips) {
         const eng::Animation* model = w.weaponMesh->GetComponent<eng::Animation>();
         ASSERT_NE(model, nullptr);
         for (const char* clip : {"Fire", "Reload", "Ready"}) EXPECT_NE(model->GetClip(clip), nullptr) << clip;
+        // The gun in hand is drawn from its parts, each with a mesh of its own.
+        const eng::Transform* parts = w.weaponMesh->transform();
+        auto drawn = [&](std::initializer_list<const char*> names) {
+            for (const char* name : names)
+                if (const eng::Transform* t = parts->Find(name)) return t->gameObject()->GetComponent<eng::MeshRenderer>() != nullptr;
+            return false;
+        };
+        EXPECT_TRUE(drawn({"Receiver", "Slide"}));
+        EXPECT_TRUE(drawn({"Barrel"}));
+        EXPECT_TRUE(drawn({"Grip"}));
+        EXPECT_TRUE(drawn({"Magazine", "Pump"}));
         const eng::Animation* pose = w.GetComponent<eng::Animation>();
         ASSERT_NE(pose, nullptr);
         EXPECT_NE(pose->GetClip(w.PistolSprintAnim ? "PistolSprinting" : "RifleSprinting"), nullptr);

@@ -1,21 +1,13 @@
 #pragma once
-// A sweep-and-slide character: an upright capsule moved by displacements that stops at obstacles,
+// CharacterMotor: a sweep-and-slide upright capsule moved by displacements that stops at obstacles,
 // slides along walls, climbs slopes up to a limit and steps onto low ledges, without being simulated.
+// The world-level piece under the CharacterController component.
 
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng::physics {
 
-/// Where the last Move touched something.
-struct CollisionFlags {
-    bool below = false;  ///< stood on walkable ground
-    bool sides = false;  ///< ran into a wall or a slope too steep to climb
-    bool above = false;  ///< hit a ceiling
-
-    bool Any() const { return below || sides || above; }
-};
-
-struct CharacterControllerDesc {
+struct CharacterMotorDesc {
     glm::vec3 position{0.0f};  ///< the capsule's centre
     float radius = 0.5f;       ///< m, > 0
     float height = 2.0f;       ///< m, the whole length, caps included
@@ -28,14 +20,14 @@ struct CharacterControllerDesc {
     LayerMask collisionMask = kAllLayers;
 };
 
-class CharacterController {
+class CharacterMotor {
 public:
     /// Creates a kinematic capsule body in `world` (which must outlive this object), so rays, other bodies
     /// and triggers see the character. Bad values in the description are logged and replaced by the defaults.
-    CharacterController(IPhysicsWorld& world, const CharacterControllerDesc& desc);
-    ~CharacterController();
-    CharacterController(const CharacterController&) = delete;
-    CharacterController& operator=(const CharacterController&) = delete;
+    CharacterMotor(IPhysicsWorld& world, const CharacterMotorDesc& desc);
+    ~CharacterMotor();
+    CharacterMotor(const CharacterMotor&) = delete;
+    CharacterMotor& operator=(const CharacterMotor&) = delete;
 
     /// Moves by `displacement` (m, world space) as far as the world allows and returns what it touched.
     /// Apply gravity every move: being grounded means the last move pressed on walkable ground.
@@ -70,7 +62,7 @@ private:
     bool Walkable(const glm::vec3& normal) const { return normal.y >= minWalkableNormalY; }
 
     IPhysicsWorld& world;
-    CharacterControllerDesc desc;
+    CharacterMotorDesc desc;
     float minWalkableNormalY = 0.0f;  // cos(slopeLimit)
     BodyId body;
     ColliderId collider;

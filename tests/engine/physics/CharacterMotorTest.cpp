@@ -5,7 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "PhysicsTestScene.h"
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterMotor.h"
 
 namespace eng::physics::test {
 namespace {
@@ -15,10 +15,10 @@ constexpr float kHeight = 1.8f;
 constexpr float kSkin = 0.02f;
 constexpr float kStanding = 0.5f * kHeight + kSkin;  // centre height resting on flat ground at y 0
 
-class CharacterControllerTest : public PhysicsScene {
+class CharacterMotorTest : public PhysicsScene {
 protected:
-    std::unique_ptr<CharacterController> Character(glm::vec3 at, int layer = 0) {
-        CharacterControllerDesc desc;
+    std::unique_ptr<CharacterMotor> Character(glm::vec3 at, int layer = 0) {
+        CharacterMotorDesc desc;
         desc.position = at;
         desc.radius = kRadius;
         desc.height = kHeight;
@@ -26,10 +26,10 @@ protected:
         desc.stepOffset = 0.3f;
         desc.skinWidth = kSkin;
         desc.layer = layer;
-        return std::make_unique<CharacterController>(*world, desc);
+        return std::make_unique<CharacterMotor>(*world, desc);
     }
     /// `steps` moves of `perStep` plus a fall of 0.2 m each; the flags of the last.
-    CollisionFlags Walk(CharacterController& character, glm::vec3 perStep, int steps) {
+    CollisionFlags Walk(CharacterMotor& character, glm::vec3 perStep, int steps) {
         CollisionFlags flags;
         for (int i = 0; i < steps; ++i) {
             flags = character.Move(perStep + glm::vec3(0, -0.2f, 0));
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(CharacterControllerTest, WalksOnFlatGroundAndIsGroundedOnlyWhilePressingOnIt) {
+TEST_F(CharacterMotorTest, WalksOnFlatGroundAndIsGroundedOnlyWhilePressingOnIt) {
     Ground();
     auto character = Character({0, 3, 0});
     Walk(*character, {0, 0, 0}, 30);
@@ -62,7 +62,7 @@ TEST_F(CharacterControllerTest, WalksOnFlatGroundAndIsGroundedOnlyWhilePressingO
     EXPECT_FALSE(character->IsGrounded()) << "a move that does not press down leaves the ground";
 }
 
-TEST_F(CharacterControllerTest, SlidesAlongAWallInsteadOfStopping) {
+TEST_F(CharacterMotorTest, SlidesAlongAWallInsteadOfStopping) {
     Ground();
     StaticBox({0, 1, 1.5f}, {10, 1, 0.5f});  // a wall whose face is the plane z = 1
     auto character = Character({0, kStanding, 0});
@@ -74,7 +74,7 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallInsteadOfStopping) {
     EXPECT_NEAR(character->Position().y, kStanding, 5e-3f);
 }
 
-TEST_F(CharacterControllerTest, ClimbsSlopesUpToItsLimitAndStopsAtSteeperOnes) {
+TEST_F(CharacterMotorTest, ClimbsSlopesUpToItsLimitAndStopsAtSteeperOnes) {
     const struct {
         float degrees;
         bool climbs;
@@ -96,7 +96,7 @@ TEST_F(CharacterControllerTest, ClimbsSlopesUpToItsLimitAndStopsAtSteeperOnes) {
     }
 }
 
-TEST_F(CharacterControllerTest, StepsOntoLowLedgesOnly) {
+TEST_F(CharacterMotorTest, StepsOntoLowLedgesOnly) {
     Ground();
     StaticBox({3, 0.1f, 0}, {1, 0.1f, 5});    // 0.2 high
     StaticBox({3, 0.25f, 8}, {1, 0.25f, 5});  // 0.5 high, well apart
@@ -111,7 +111,7 @@ TEST_F(CharacterControllerTest, StepsOntoLowLedgesOnly) {
     EXPECT_NEAR(high->Position().y, kStanding, 5e-3f);
 }
 
-TEST_F(CharacterControllerTest, CeilingStopsARiseAndReportsAbove) {
+TEST_F(CharacterMotorTest, CeilingStopsARiseAndReportsAbove) {
     Ground();
     StaticBox({0, 3.5f, 0}, {5, 0.5f, 5});  // ceiling underside at 3
     auto character = Character({0, kStanding, 0});
@@ -120,7 +120,7 @@ TEST_F(CharacterControllerTest, CeilingStopsARiseAndReportsAbove) {
     EXPECT_NEAR(character->Position().y, 3.0f - 0.5f * kHeight - kSkin, 5e-3f);
 }
 
-TEST_F(CharacterControllerTest, FollowsTheLayerTableAndPassesThroughTriggers) {
+TEST_F(CharacterMotorTest, FollowsTheLayerTableAndPassesThroughTriggers) {
     world->IgnoreLayerCollision(8, 9);
     Ground(0.0f, 9);
     const Made trigger = StaticBox({2, 1, 0}, {0.5f, 1, 1}, 0, true);
@@ -142,12 +142,12 @@ TEST_F(CharacterControllerTest, FollowsTheLayerTableAndPassesThroughTriggers) {
     EXPECT_NEAR(character->Position().x, 4.0f, 1e-3f) << "triggers never block";
 }
 
-TEST_F(CharacterControllerTest, BadSettingsAreReportedAndReplaced) {
+TEST_F(CharacterMotorTest, BadSettingsAreReportedAndReplaced) {
     LogCapture log;
-    CharacterControllerDesc desc;
+    CharacterMotorDesc desc;
     desc.radius = -1.0f;
     desc.slopeLimit = 120.0f;
-    CharacterController character(*world, desc);
+    CharacterMotor character(*world, desc);
     EXPECT_TRUE(log.Contains("radius -1"));
     EXPECT_TRUE(log.Contains("slope limit 120"));
     EXPECT_TRUE(world->IsValid(character.Collider()));

@@ -1,6 +1,6 @@
 // Sweep-and-slide movement: lift by the step offset, slide sideways, settle down onto the ground.
 
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterMotor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +19,14 @@ constexpr float kMinMove = 1.0e-5f;  // m; shorter moves are done
 const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
 void Replace(const char* field, float value, float& target, float fallback) {
-    LogError("physics: CharacterController: " + std::string(field) + " " + std::to_string(value) +
+    LogError("physics: CharacterMotor: " + std::string(field) + " " + std::to_string(value) +
              " is out of range; using " + std::to_string(fallback));
     target = fallback;
 }
 
-CharacterControllerDesc Checked(const CharacterControllerDesc& given) {
-    const CharacterControllerDesc defaults;
-    CharacterControllerDesc desc = given;
+CharacterMotorDesc Checked(const CharacterMotorDesc& given) {
+    const CharacterMotorDesc defaults;
+    CharacterMotorDesc desc = given;
     if (!(std::isfinite(desc.radius) && desc.radius > 0.0f))
         Replace("radius", desc.radius, desc.radius, defaults.radius);
     if (!(std::isfinite(desc.height) && desc.height >= 0.0f))
@@ -41,7 +41,7 @@ CharacterControllerDesc Checked(const CharacterControllerDesc& given) {
         Replace("skin width", desc.skinWidth, desc.skinWidth, defaults.skinWidth);
     }
     if (desc.layer < 0 || desc.layer >= kLayerCount) {
-        LogError("physics: CharacterController: layer " + std::to_string(desc.layer) +
+        LogError("physics: CharacterMotor: layer " + std::to_string(desc.layer) +
                  " is outside 0..31; using 0");
         desc.layer = 0;
     }
@@ -56,7 +56,7 @@ glm::vec3 AlongPlane(const glm::vec3& move, const glm::vec3& normal) {
 
 }  // namespace
 
-CharacterController::CharacterController(IPhysicsWorld& world, const CharacterControllerDesc& given)
+CharacterMotor::CharacterMotor(IPhysicsWorld& world, const CharacterMotorDesc& given)
     : world(world), desc(Checked(given)), position(given.position) {
     minWalkableNormalY = std::cos(glm::radians(desc.slopeLimit));
     BodyDesc bodyDesc;
@@ -70,20 +70,20 @@ CharacterController::CharacterController(IPhysicsWorld& world, const CharacterCo
     collider = body ? world.AddCollider(body, colliderDesc) : ColliderId{};
 }
 
-CharacterController::~CharacterController() { world.DestroyBody(body); }
+CharacterMotor::~CharacterMotor() { world.DestroyBody(body); }
 
-void CharacterController::SetPosition(const glm::vec3& value) {
+void CharacterMotor::SetPosition(const glm::vec3& value) {
     if (!Finite(value)) {
-        LogError("physics: CharacterController::SetPosition: position is not finite");
+        LogError("physics: CharacterMotor::SetPosition: position is not finite");
         return;
     }
     position = value;
     world.SetPose(body, position, glm::quat{1.0f, 0.0f, 0.0f, 0.0f});
 }
 
-CollisionFlags CharacterController::Move(const glm::vec3& displacement) {
+CollisionFlags CharacterMotor::Move(const glm::vec3& displacement) {
     if (!Finite(displacement)) {
-        LogError("physics: CharacterController::Move: displacement is not finite");
+        LogError("physics: CharacterMotor::Move: displacement is not finite");
         return flags;
     }
     Outcome outcome = MoveOnce(displacement, true);
@@ -95,7 +95,7 @@ CollisionFlags CharacterController::Move(const glm::vec3& displacement) {
     return flags;
 }
 
-CharacterController::Outcome CharacterController::MoveOnce(const glm::vec3& displacement,
+CharacterMotor::Outcome CharacterMotor::MoveOnce(const glm::vec3& displacement,
                                                            bool allowStep) const {
     Outcome outcome;
     const glm::vec3 sideways{displacement.x, 0.0f, displacement.z};
@@ -116,7 +116,7 @@ CharacterController::Outcome CharacterController::MoveOnce(const glm::vec3& disp
     return outcome;
 }
 
-CharacterController::Sweep CharacterController::SweepOnce(const glm::vec3& from,
+CharacterMotor::Sweep CharacterMotor::SweepOnce(const glm::vec3& from,
                                                           const glm::vec3& move) const {
     const float length = glm::length(move);
     if (length < kMinMove) return {from, false, {}};
@@ -136,7 +136,7 @@ CharacterController::Sweep CharacterController::SweepOnce(const glm::vec3& from,
     return {from + direction * travel, true, hit->normal};
 }
 
-glm::vec3 CharacterController::SlideSideways(glm::vec3 from, glm::vec3 move, CollisionFlags& touched) const {
+glm::vec3 CharacterMotor::SlideSideways(glm::vec3 from, glm::vec3 move, CollisionFlags& touched) const {
     const glm::vec3 wanted = move;
     for (int i = 0; i < kMaxSlides && glm::length(move) > kMinMove; ++i) {
         const Sweep sweep = SweepOnce(from, move);
@@ -157,7 +157,7 @@ glm::vec3 CharacterController::SlideSideways(glm::vec3 from, glm::vec3 move, Col
     return from;
 }
 
-glm::vec3 CharacterController::SettleDown(glm::vec3 from, float drop, CollisionFlags& touched,
+glm::vec3 CharacterMotor::SettleDown(glm::vec3 from, float drop, CollisionFlags& touched,
                                           bool& onSteep) const {
     glm::vec3 move = -kUp * drop;
     for (int i = 0; i < kMaxSlides && glm::length(move) > kMinMove; ++i) {

@@ -1,9 +1,10 @@
-#include "engine/render/UIDrawList.h"
+#include "engine/ui/UIDrawListBuilder.h"
 
 #include <set>
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIAtlas.h"
@@ -59,7 +60,7 @@ void FillLabel(const UILabel& label, UIDrawItem& item) {
 
 }  // namespace
 
-UIDrawList UIDrawList::FromWidgets() {
+UIDrawList UIDrawListBuilder::Build() {
     UIDrawList list;
     for (const UIRect* rect : UIRect::VisibleInDrawOrder()) {
         if (const auto* sprite = dynamic_cast<const UISprite*>(rect)) {
@@ -74,5 +75,7 @@ UIDrawList UIDrawList::FromWidgets() {
     }
     return list;
 }
+
+void UIDrawListBuilder::Install() { RenderSystem::SetUiSource(Build); }
 
 }  // namespace eng

@@ -4,9 +4,7 @@
 
 #include "engine/scene/Scene.h"
 
-namespace eng {
-
-class MuzzleFlash : public Component {
+class MuzzleFlash : public eng::Component {
     ENG_COMPONENT(MuzzleFlash);
 
     /// Shows the flash for `duration` seconds of game time; a new shot restarts it.
@@ -24,5 +22,3 @@ private:
 
     float hideAt = 0.0f;  // game time the flash goes out; 0 while hidden
 };
-
-}  // namespace eng

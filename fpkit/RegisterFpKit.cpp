@@ -1,0 +1,6 @@
+#include "fpkit/RegisterFpKit.h"
+
+#include "engine/scene/Scene.h"
+#include "fpkit/MuzzleFlash.h"
+
+void RegisterFpKit() { eng::RegisterComponent<MuzzleFlash>(); }

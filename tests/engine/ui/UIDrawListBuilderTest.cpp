@@ -1,0 +1,87 @@
+// The widgets' 2D drawing: what each visible sprite and label becomes, in drawing order, and the
+// widgets that draw nothing (an empty label, an unknown atlas sprite, reported once).
+
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UIDrawListBuilder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDataDir.h"
+
+namespace uitest {
+namespace {
+
+class UIDrawListBuilderTest : public UiTest {
+protected:
+    /// A widget of type T under `parent`, lower-left corner at `position`, `size` in design units.
+    template <class T>
+    T* Make(const std::string& name, glm::vec2 position, glm::vec2 size, int depth, eng::GameObject* parent) {
+        eng::GameObject* object = eng::GameObject::Create(name);
+        object->transform()->SetParent(parent->transform(), false);
+        auto* widget = object->AddComponent<T>();
+        widget->anchorMin = widget->anchorMax = widget->pivot = glm::vec3(0.0f);
+        widget->size = {size.x, size.y, 0.0f};
+        widget->depth = depth;
+        widget->SetAnchoredPosition(position);
+        return widget;
+    }
+};
+
+TEST_F(UIDrawListBuilderTest, VisibleWidgetsBecomeItemsBottomFirstAndBrokenOnesDrawNothing) {
+    testsupport::ScratchDataDir data("ui_draw_list");
+    data.Write("ui/atlas.json",
+               R"({"texture": "ui/atlas.png", "sprites": [{"name": "Fire", "x": 4, "y": 8, "width": 16, "height": 32}]})");
+    eng::GameObject* root = MakeRoot();
+    auto* title = Make<eng::UILabel>("Title", {10, 400}, {200, 40}, 3, root);
+    title->text = "Ready";
+    title->alignment = eng::UILabel::Alignment::Left;
+    Make<eng::UILabel>("Blank", {10, 300}, {200, 40}, 4, root);  // no text
+    auto* fire = Make<eng::UISprite>("Fire", {600, 50}, {100, 100}, 2, root);
+    fire->atlas = {"ui/atlas.json"};
+    fire->spriteName = "Fire";
+    fire->fillAmount = 0.25f;
+    fire->fillDirection = eng::UISprite::FillDirection::Radial360;
+    auto* unknown = Make<eng::UISprite>("Unknown", {0, 0}, {50, 50}, 5, root);
+    unknown->atlas = {"ui/atlas.json"};
+    unknown->spriteName = "Jump";
+    auto* back = Make<eng::UISprite>("Back", {0, 0}, {800, 480}, 0, root);
+    back->color = {0.0f, 0.0f, 1.0f, 1.0f};
+    back->alpha = 0.5f;
+
+    testsupport::LogCapture log;
+    eng::UIDrawList list = eng::UIDrawListBuilder::Build();
+    list = eng::UIDrawListBuilder::Build();  // a second frame reports nothing new
+    EXPECT_EQ(log.Errors(), 1) << log.All();
+    EXPECT_TRUE(log.Contains("atlas ui/atlas.json has no sprite \"Jump\"")) << log.All();
+
+    ASSERT_EQ(list.items.size(), 3u);
+    const eng::UIDrawItem& b = list.items[0];
+    EXPECT_EQ(b.kind, eng::UIDrawItem::Kind::Sprite);
+    EXPECT_TRUE(b.texture.empty());
+    EXPECT_EQ(b.size, glm::vec2(800, 480));
+    EXPECT_EQ(b.color, glm::vec4(0, 0, 1, 0.5f));
+    const eng::UIDrawItem& f = list.items[1];
+    EXPECT_EQ(f.texture, "ui/atlas.png");
+    EXPECT_EQ(f.min, glm::vec2(600, 50));
+    EXPECT_EQ(f.texelMin, glm::vec2(4, 8));
+    EXPECT_EQ(f.texelSize, glm::vec2(16, 32));
+    EXPECT_EQ(f.fillMode, eng::UIFillMode::Radial360);
+    EXPECT_FLOAT_EQ(f.fillAmount, 0.25f);
+    const eng::UIDrawItem& t = list.items[2];
+    EXPECT_EQ(t.kind, eng::UIDrawItem::Kind::Text);
+    EXPECT_EQ(t.text, "Ready");
+    EXPECT_EQ(t.alignment, eng::UITextAlignment::Left);
+    EXPECT_FLOAT_EQ(t.fontPixels, 20.0f);
+}
+
+TEST_F(UIDrawListBuilderTest, EveryFrameTakesItsDrawingFromTheWidgets) {
+    eng::GameObject* root = MakeRoot();
+    Make<eng::UISprite>("Back", {0, 0}, {800, 480}, 0, root);
+    EXPECT_EQ(eng::RenderSystem::BuildFrame().ui.items.size(), 1u);
+    root->SetActive(false);
+    EXPECT_TRUE(eng::RenderSystem::BuildFrame().ui.items.empty());
+}
+
+}  // namespace
+}  // namespace uitest
