@@ -32,9 +32,8 @@ namespace eng {
 //     }
 //     // screens/RegisterScreens.cpp: one module per subsystem, called by the runner at start
 //     void RegisterScreens() {
-//         eng::RegisterComponent<PlayUI>(); ...
-//         eng::RegisterClassFields<PlayUI>("PlayUI");   // its static fields (ClassFields.h)
-//         ApplyExecutionOrder({"PlayUI", ...});         // its entries of the one order table
+//         eng::RegisterComponent<PlayUI>(); ...         // and each type's row of the game's order table
+//         eng::RegisterClassFields<PlayUI>("PlayUI");   // its class-level fields (ClassFields.h)
 //     }
 //
 // (2) Build list and first scene (data/build.json, data/scenes/UI2.json):
