@@ -279,6 +279,7 @@ void PhysicsScene::Attach(Collider& collider) {
     collider.lastTrigger = collider.isTrigger;
     collider.lastFriction = collider.friction;
     collider.lastBounciness = collider.bounciness;
+    collider.lastFrictionCombine = collider.frictionCombine;
     if (auto problem = physics::ShapeProblem(placed.shape)) {
         const auto* meshShape = std::get_if<physics::MeshShape>(&placed.shape);
         const bool namedAlready = meshShape && !meshShape->mesh;  // MeshCollider logged the unknown name
@@ -297,7 +298,8 @@ void PhysicsScene::Attach(Collider& collider) {
     desc.layer = collider.lastLayer;
     desc.isTrigger = collider.isTrigger;
     desc.userId = UserIdOf(collider);
-    desc.material = {collider.friction, collider.bounciness};
+    desc.material = {collider.friction, collider.bounciness,
+                     static_cast<physics::FrictionCombine>(std::clamp(collider.frictionCombine, 0, 3))};
     physics::BodyId body;
     if (owner) {
         body = owner->bodyId;
@@ -503,7 +505,8 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
     }
     const Placement placed = Place(collider, owner);
     const bool materialChanged =
-        collider.friction != collider.lastFriction || collider.bounciness != collider.lastBounciness;
+        collider.friction != collider.lastFriction || collider.bounciness != collider.lastBounciness ||
+        collider.frictionCombine != collider.lastFrictionCombine;
     if (placed.offset != collider.lastOffset || placed.offsetRotation != collider.lastOffsetRotation ||
         materialChanged) {
         Attach(collider);  // a new place on its body (center, direction, a child that moved) or surface
