@@ -4,6 +4,7 @@
 #include "core/WeaponR.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/components/Physics.h"
+#include "engine/physics/components/Rigidbody.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/PlayerRManager.h"
 #include "player/PlayerWeapons.h"
@@ -54,6 +55,7 @@ TEST_F(WeaponTest, AShotEjectsAShellThatFallsAwayAndIsRemovedAfterItsDuration) {
     Run(2.0f);
     EXPECT_LT(shell->transform()->position().y, 0.2f) << "it fell to the floor";
     EXPECT_FALSE(shell->GetComponent<ShellEjection>()->soundState) << "it clinked on landing";
+    EXPECT_TRUE(shell->GetComponent<eng::Rigidbody>()->IsSleeping()) << "lying on the floor it rests";
     Run(3.0f);  // 5.5 s after the shot
     EXPECT_FALSE(shell) << "gone after shellDuration";
     EXPECT_TRUE(AllNamed("ShellMesh").empty());
