@@ -66,8 +66,8 @@ void ShellEjection::Start() {
 }
 
 void ShellEjection::Update() {
-    // A sleeping shell that its drawn copy has caught up with has nothing left to show.
-    if (caughtUp && resting && body && body->IsSleeping()) return;
+    // A resting shell that its drawn copy has caught up with has nothing left to show.
+    if (caughtUp) return;
     const float t = std::clamp(eng::Time::smoothDeltaTime() * kFollowRate, 0.0f, 1.0f);
     tempPos = glm::mix(tempPos, transform()->position(), t);
     const glm::vec3 angles = transform()->eulerAngles();
@@ -114,9 +114,10 @@ void ShellEjection::SettleOnTheGround() {
     // A shell this small never quite comes to rest in the solver (it trembles on the floor), so one that
     // has lain a while and is no longer sliding is laid to rest.
     if (eng::Time::time() - landTime < kSettleSeconds || glm::length(rb->velocity()) > kRestSpeed) return;
-    rb->SetVelocity(glm::vec3(0.0f));
-    rb->SetAngularVelocity(glm::vec3(0.0f));
-    rb->Sleep();
+    // At rest it leaves the physics altogether: dozens of spent shells lie on the floor of a fire fight,
+    // and none of them needs a body again before it is removed.
+    for (eng::Collider* collider : GetComponents<eng::Collider>()) collider->enabled = false;
+    rb->enabled = false;
     resting = true;
 }
 

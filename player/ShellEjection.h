@@ -39,7 +39,7 @@ class ShellEjection : public eng::Component, public eng::ICollisionListener {
     static constexpr float kDetachSeconds = 0.35f;         // attached this long on foot
     static constexpr float kPlatformDetachSeconds = 0.5f;  // and this long riding a platform
     static constexpr int kPlatformLayer = 15;
-    // A shell on the ground soon stops rolling and then sleeps, so the physics skips it until it goes.
+    // A shell on the ground soon stops rolling and then rests outside the physics until it goes.
     static constexpr float kLandedAngularDrag = 6.0f;  // 1/s once it has touched something
     static constexpr float kSettleSeconds = 0.75f;     // on the ground before it may sleep
     static constexpr float kRestSpeed = 0.25f;         // m/s: slower than this it no longer slides
@@ -59,7 +59,7 @@ private:
 
     bool spun = false;     // the first physics step's torque was given
     bool landed = false;   // it has touched something
-    bool resting = false;  // put to sleep on the ground
+    bool resting = false;  // lying on the ground, out of the physics
     float landTime = 0.0f;  // game time of its first contact
     bool caughtUp = false;  // resting, and the drawn shell is where the physical one lies
     eng::Ref<eng::Rigidbody> body;

@@ -53,7 +53,6 @@ void BulletContactTracker::Update(btDispatcher& dispatcher, const LayerMatrix& l
     std::map<uint64_t, Pair> now;
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        const bool asleep = !manifold->getBody0()->isActive() && !manifold->getBody1()->isActive();
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > kTouchDistance) continue;
@@ -67,7 +66,6 @@ void BulletContactTracker::Update(btDispatcher& dispatcher, const LayerMatrix& l
             pair.a = swap ? c1 : c0;
             pair.b = swap ? c0 : c1;
             pair.trigger = trigger;
-            pair.asleep = pair.asleep && asleep;
             // Bullet's normal points from body 1 towards body 0.
             const btVector3 normal = swap ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
             const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
@@ -80,8 +78,6 @@ void BulletContactTracker::Update(btDispatcher& dispatcher, const LayerMatrix& l
         const auto before = touching.find(key);
         const bool continues = before != touching.end() && before->second.trigger == pair.trigger;
         if (before != touching.end() && !continues) Emit(Exit(before->second.trigger), before->second, false);
-        // A resting pile reports nothing while it sleeps: no step moved it, so no contact changed.
-        if (continues && pair.asleep && !pair.trigger) continue;
         Emit(continues ? Stay(pair.trigger) : Enter(pair.trigger), pair, true);
     }
     for (const auto& [key, pair] : touching) {

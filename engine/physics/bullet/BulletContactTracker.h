@@ -28,7 +28,6 @@ private:
         const BulletCollider* a = nullptr;  // the collider with the lower handle index
         const BulletCollider* b = nullptr;
         bool trigger = false;
-        bool asleep = true;  // every manifold of the pair is between bodies that sleep (or never move)
         std::vector<ContactPoint> points;  // seen from a: normals point from b towards a
     };
 

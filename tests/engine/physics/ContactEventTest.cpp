@@ -68,23 +68,6 @@ TEST_F(ContactEventTest, LandingGivesEnterOnBothSidesWithImpactDataThenStayThenE
     EXPECT_TRUE(world->Events().empty());
 }
 
-TEST_F(ContactEventTest, ABodyAsleepOnTheGroundReportsNothingUntilItWakesAndLeaves) {
-    const Made ground = StaticBox({0, -0.5f, 0}, {10, 0.5f, 10});
-    const Made box = DynamicBox({0, 0.5f, 0}, {0.5f, 0.5f, 0.5f});
-    ASSERT_GT(StepUntil(Type::CollisionStay, box.collider), 0);
-    world->Sleep(box.body);
-    for (int i = 0; i < 5; ++i) {
-        world->Step(kStep);
-        EXPECT_TRUE(Seen(box.collider, ground.collider).empty()) << "still touching, but nothing moved";
-    }
-    world->WakeUp(box.body);
-    world->Step(kStep);
-    EXPECT_EQ(Seen(box.collider, ground.collider), std::vector<Type>{Type::CollisionStay}) << "no second enter";
-    world->SetPose(box.body, {0, 5, 0}, glm::quat{1, 0, 0, 0});
-    world->Step(kStep);
-    EXPECT_EQ(Seen(box.collider, ground.collider), std::vector<Type>{Type::CollisionExit});
-}
-
 TEST_F(ContactEventTest, BodyPassingThroughATriggerEntersStaysAndExitsOnce) {
     const Made trigger = StaticBox({0, 0, 0}, {1, 1, 1}, 0, true, 9);
     const Made ball = DynamicSphere({-3, 0, 0}, 0.25f);

@@ -55,7 +55,7 @@ TEST_F(WeaponTest, AShotEjectsAShellThatFallsAwayAndIsRemovedAfterItsDuration) {
     Run(2.0f);
     EXPECT_LT(shell->transform()->position().y, 0.2f) << "it fell to the floor";
     EXPECT_FALSE(shell->GetComponent<ShellEjection>()->soundState) << "it clinked on landing";
-    EXPECT_TRUE(shell->GetComponent<eng::Rigidbody>()->IsSleeping()) << "lying on the floor it rests";
+    EXPECT_FALSE(shell->GetComponent<eng::Rigidbody>()->isInWorld()) << "lying on the floor it rests";
     Run(3.0f);  // 5.5 s after the shot
     EXPECT_FALSE(shell) << "gone after shellDuration";
     EXPECT_TRUE(AllNamed("ShellMesh").empty());
