@@ -41,7 +41,7 @@ class ShellEjection : public eng::Component, public eng::ICollisionListener {
     static constexpr int kPlatformLayer = 15;
     // A shell on the ground soon stops rolling and then rests outside the physics until it goes.
     static constexpr float kLandedAngularDrag = 6.0f;  // 1/s once it has touched something
-    static constexpr float kSettleSeconds = 0.75f;     // on the ground before it may sleep
+    static constexpr float kSettleSeconds = 0.75f;     // on the ground before it may rest
     static constexpr float kRestSpeed = 0.25f;         // m/s: slower than this it no longer slides
     static constexpr float kCaughtUpDistance = 1e-4f;  // m
 
