@@ -32,6 +32,15 @@ bool Near(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, 
 
 std::string Quoted(const Component& c) { return "'" + c.gameObject()->name + "'"; }
 
+physics::FrictionCombine FrictionRule(const Collider& collider) {
+    const int rule = collider.frictionCombine;
+    if (rule >= 0 && rule <= static_cast<int>(physics::FrictionCombine::Maximum))
+        return static_cast<physics::FrictionCombine>(rule);
+    LogError(collider.type().name() + " on " + Quoted(collider) + ": frictionCombine " + std::to_string(rule) +
+             " is not 0 (average), 1 (minimum), 2 (multiply) or 3 (maximum); the average is used");
+    return physics::FrictionCombine::Average;
+}
+
 /// How many parents the transform has; parents are written back before their children.
 int Depth(const Transform& t) {
     int depth = 0;
@@ -298,8 +307,7 @@ void PhysicsScene::Attach(Collider& collider) {
     desc.layer = collider.lastLayer;
     desc.isTrigger = collider.isTrigger;
     desc.userId = UserIdOf(collider);
-    desc.material = {collider.friction, collider.bounciness,
-                     static_cast<physics::FrictionCombine>(std::clamp(collider.frictionCombine, 0, 3))};
+    desc.material = {collider.friction, collider.bounciness, FrictionRule(collider)};
     physics::BodyId body;
     if (owner) {
         body = owner->bodyId;
