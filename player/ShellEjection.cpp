@@ -91,8 +91,10 @@ void ShellEjection::FixedUpdate() {
         spun = true;
         rotateAmt = 0.1f;
         if (rb) {
-            rb->AddRelativeTorque(glm::vec3(0.0f, 1.0f, 0.0f) * eng::Random::Range(0.1f, 0.175f) * shellRotateSide);
-            rb->AddRelativeTorque(glm::vec3(1.0f, 0.0f, 0.0f) * eng::Random::Range(0.4f, 0.6f) * shellRotateUp);
+            rb->AddRelativeTorque(glm::vec3(0.0f, 1.0f, 0.0f) * eng::Random::Range(0.1f, 0.175f) *
+                                  shellRotateSide);
+            rb->AddRelativeTorque(glm::vec3(1.0f, 0.0f, 0.0f) * eng::Random::Range(0.4f, 0.6f) *
+                                  shellRotateUp);
         }
     }
     SettleOnTheGround();

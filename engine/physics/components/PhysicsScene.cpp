@@ -36,7 +36,8 @@ physics::FrictionCombine FrictionRule(const Collider& collider) {
     const int rule = collider.frictionCombine;
     if (rule >= 0 && rule <= static_cast<int>(physics::FrictionCombine::Maximum))
         return static_cast<physics::FrictionCombine>(rule);
-    LogError(collider.type().name() + " on " + Quoted(collider) + ": frictionCombine " + std::to_string(rule) +
+    LogError(collider.type().name() + " on " + Quoted(collider) + ": frictionCombine " +
+             std::to_string(rule) +
              " is not 0 (average), 1 (minimum), 2 (multiply) or 3 (maximum); the average is used");
     return physics::FrictionCombine::Average;
 }

@@ -242,7 +242,8 @@ TEST_F(WalkerTest, AMovingPlatformCarriesThePlayerStandingOnIt) {
       {"name": "Deck", "layer": 15, "transform": {"position": [0, -0.1, 0]},
        "components": [{"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false}},
                       {"type": "BoxCollider", "fields": {"size": [4, 0.2, 4]}},
-                      {"type": "MovingPlatform", "fields": {"pointA": "@EndA", "pointB": "@EndB", "speed": 0.01}}]},
+                      {"type": "MovingPlatform",
+                       "fields": {"pointA": "@EndA", "pointB": "@EndB", "speed": 0.01}}]},
       {"name": "EndA", "transform": {"position": [0, 0, -5]}},
       {"name": "EndB", "transform": {"position": [0, 0, 5]}}]})");
     Make();
