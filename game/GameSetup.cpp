@@ -1,8 +1,10 @@
 #include "game/GameSetup.h"
 
+#include "audio_effects/DestroyEffect.h"
 #include "audio_effects/EffectsManagerR.h"
 #include "audio_effects/GameSoundResPlayR.h"
 #include "audio_effects/GameSoundResR.h"
+#include "audio_effects/MovingPlatform.h"
 #include "core/AsyncSceneLoad.h"
 #include "core/CoreStatics.h"
 #include "core/FM.h"
@@ -65,7 +67,9 @@ void RegisterMissions() {
                 EliteQModeManager, ZombieQModeManager, NumericalBreakBombModeManager, TestTarget>();
 }
 void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI, CommonUI>(); }
-void RegisterAudioEffects() { RegisterAll<GameSoundResR, GameSoundResPlayR, EffectsManagerR>(); }
+void RegisterAudioEffects() {
+    RegisterAll<GameSoundResR, GameSoundResPlayR, EffectsManagerR, DestroyEffect, MovingPlatform>();
+}
 void RegisterSdk() { RegisterAll<SDKMgr>(); }
 
 }  // namespace

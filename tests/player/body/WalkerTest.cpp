@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "BodyTestSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
@@ -232,6 +234,30 @@ TEST_F(WalkerTest, RidesAPlatformOnLayer15AndSlidesOffSteepSlopes) {
     EXPECT_TRUE(walker->parentState);
     ASSERT_NE(player->transform()->parent(), nullptr);
     EXPECT_EQ(player->transform()->parent()->gameObject()->name, "Platform");
+}
+
+TEST_F(WalkerTest, AMovingPlatformCarriesThePlayerStandingOnIt) {
+    Floor(-3.0f);
+    Build(R"({"objects": [
+      {"name": "Deck", "layer": 15, "transform": {"position": [0, -0.1, 0]},
+       "components": [{"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false}},
+                      {"type": "BoxCollider", "fields": {"size": [4, 0.2, 4]}},
+                      {"type": "MovingPlatform",
+                       "fields": {"pointA": "@EndA", "pointB": "@EndB", "speed": 0.01}}]},
+      {"name": "EndA", "transform": {"position": [0, 0, -5]}},
+      {"name": "EndB", "transform": {"position": [0, 0, 5]}}]})");
+    Make();
+    const eng::GameObject* deck = eng::GameObject::Find("Deck");
+    Seconds(1.0f);  // standing at full height
+    ASSERT_TRUE(walker->parentState) << "standing on the deck";
+    const glm::vec3 deckFrom = deck->transform()->position();
+    const glm::vec3 from = Position();
+    Seconds(2.0f);
+    const glm::vec3 moved = deck->transform()->position() - deckFrom;
+    EXPECT_NEAR(moved.z, 1.2f, 0.05f) << "0.6 m/s along z";
+    EXPECT_NEAR(moved.x, -1.2f, 0.05f) << "and against x";
+    EXPECT_NEAR(glm::distance(Position() - from, moved), 0.0f, 0.05f) << "the player went with it";
+    EXPECT_TRUE(walker->grounded);
 }
 
 TEST_F(WalkerTest, ASlopeSteeperThanTheLimitIsTooSteep) {
