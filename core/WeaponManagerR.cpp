@@ -11,8 +11,6 @@
 #include "player/PlayerRManager.h"
 
 namespace {
-constexpr int kEmptyEntries = 3;  // entries appended after the file's weapons
-
 struct FieldContext {
     WeaponR& weapon;
     const std::string& text;
@@ -125,7 +123,7 @@ bool WeaponManagerR::CheckCurGunEquiped(int gunIndex) const {
 }
 
 void WeaponManagerR::EquipeGun(int indexGun) {
-    if (!IsValidIndex(indexGun)) {
+    if (!IsFileWeapon(indexGun)) {
         eng::LogError("WeaponManagerR: EquipeGun(" + std::to_string(indexGun) + "): not a catalogue weapon; ignored");
         return;
     }
