@@ -13,6 +13,7 @@
 #include "missions/LevelModeManager.h"
 #include "missions/ZombieQModeManager.h"
 #include "player/ArmR.h"
+#include "player/PlayerWeapons.h"
 #include "player/PlayerRManager.h"
 #include "screens/AdjustGui.h"
 #include "screens/PlayUI.h"
@@ -231,4 +232,39 @@ TEST_F(GameTest, ClearAllMapsRemovesTheMapAndNothingElse) {
     EXPECT_EQ(eng::GameObject::FindWithTag("MAP"), nullptr);
     EXPECT_NE(eng::GameObject::FindWithTag("PlayerPosition"), nullptr);
     EXPECT_NE(eng::GameObject::FindWithTag("Player"), nullptr);
+}
+
+// The gameplay root brings the mission start and the weapon root in one template: the start equips
+// the mission's weapon before the weapon root picks up the weapon in hand.
+TEST_F(GameTest, TheWeaponRootStartsWithTheWeaponTheMissionStartPutInHand) {
+    BootMenu();
+    PlayerR& profile = *PlayerRManager::player;
+    profile.setCurSelectedGun(GUNS::M4);  // owned, stored: what the HUD reloads
+    profile.setCurSelectedSubGun(GUNS::Trg42);
+    GameR::modeManager->curMode = GameMode::SniperMode;  // its start puts the secondary weapon in hand
+    EnterMission(1);
+    EXPECT_EQ(profile.getCurSelectedGun(), GUNS::Trg42);
+    const PlayerWeapons* root = nullptr;
+    for (eng::GameObject* object : eng::SceneManager::RootObjects())
+        if (!root) root = object->GetComponentInChildren<PlayerWeapons>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->currentWeapon, GUNS::Trg42 + 1);
+}
+
+// A scene whose crosshair and mission start wake together: the crosshair's own start (spread 30)
+// comes first, so the spread the mission start sets stays.
+TEST_F(GameTest, TheCrosshairIsReadyBeforeTheMissionStartSetsItsSpread) {
+    BootMenu();
+    for (eng::GameObject* root : eng::SceneManager::RootObjects()) eng::Destroy(root);
+    Frames(1);
+    const eng::LoadResult result = eng::SceneLoader::LoadText(R"({"objects": [
+        {"name": "UI Root", "components": [{"type": "AdjustGui"}]},
+        {"name": "Root", "tag": "GamePlay", "components": [{"type": "GamePlayR"}]},
+        {"name": "Games", "tag": "Games", "components": [{"type": "ArmR"}]}]})",
+                                                              "together.json");
+    ASSERT_TRUE(result.ok);
+    Frames(2);
+    ASSERT_TRUE(GamePlayR::arm);
+    ASSERT_GT(AdjustGui::xScale, 0.0f);
+    EXPECT_FLOAT_EQ(GamePlayR::arm->lSize, 20.0f * AdjustGui::xScale);
 }
