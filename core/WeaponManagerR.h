@@ -28,9 +28,10 @@ public:
     /// item and read as far as possible (see CatalogueReader).
     void ParseWeaponsXml();
 
-    // Lookups (absent for an index outside the catalogue)
+    // Lookups (absent for an index outside the catalogue; GetWeapon also logs it, FindWeapon does not)
     WeaponR* GetWeapon(int wpIndex);
     const WeaponR* GetWeapon(int wpIndex) const;
+    const WeaponR* FindWeapon(int wpIndex) const;
     WeaponR* GetCurSelectWeapon();
     int WeaponCount() const { return static_cast<int>(weapons.size()); }
     bool IsValidIndex(int wpIndex) const { return wpIndex >= 0 && wpIndex < WeaponCount(); }
