@@ -165,10 +165,11 @@ eng::Routine GameManagerInterface::loginByDevNo(int gid, std::string devn, int i
             eng::LogError(kLogPrefix + "loginByDevNo failed: " + result.error);
         *over = true;
     });
-    co_await eng::WaitUntil([over] { return *over; });
-    if (method.empty()) co_return;
-    if (eng::GameObject* target = go.Get())
-        target->SendMessage(method, {}, eng::SendMessageOptions::RequireReceiver);
+    // A frame loop rather than WaitUntil: a condition owning the shared flag is destroyed twice by
+    // this compiler's coroutine lowering (seen under AddressSanitizer).
+    while (!*over) co_await eng::NextFrame();
+    eng::GameObject* target = go.Get();
+    if (target && !method.empty()) target->SendMessage(method, {}, eng::SendMessageOptions::RequireReceiver);
 }
 
 const RMD& GameManagerInterface::getRMD(const std::string& postRet) {
