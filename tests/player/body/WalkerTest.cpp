@@ -313,12 +313,25 @@ TEST_F(WalkerTest, DeathStopsSteeringAndTurningAndDropsTheView) {
     Floor();
     Make();
     Seconds(1.0f);
+    const eng::Rigidbody* body = player->GetComponent<eng::Rigidbody>();
+    const eng::Component* look = eng::GameObject::FindWithTag("FPSCamera")->GetComponent<eng::Component>();
+    // The same stick with a sliver of health left (above 0 is alive): read, steered, standing.
+    PlayerRManager::GetPlayer()->blood = 0.5f;
+    Stick({0.0f, 1.0f});
+    Seconds(0.6f);
+    EXPECT_GT(walker->inputY, 0.5f);
+    EXPECT_TRUE(body->freezeRotation);
+    EXPECT_TRUE(look->enabled);
+    EXPECT_GE(walker->midPos, walker->standingCamHeight);
+    Release();
+    Seconds(0.2f);
+
     PlayerRManager::GetPlayer()->blood = 0.0f;
     Stick({0.0f, 1.0f});
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(walker->inputY, 0.0f);  // no input is read once dead
-    EXPECT_FALSE(player->GetComponent<eng::Rigidbody>()->freezeRotation);
-    EXPECT_FALSE(eng::GameObject::FindWithTag("FPSCamera")->GetComponent<eng::Component>()->enabled);
+    EXPECT_FALSE(body->freezeRotation);
+    EXPECT_FALSE(look->enabled);
     EXPECT_NEAR(walker->midPos, walker->crouchingCamHeight, 1e-4f);
 }
 

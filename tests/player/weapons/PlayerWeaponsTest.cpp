@@ -144,6 +144,11 @@ TEST_F(PlayerWeaponsTest, AtDeathTheWeaponInHandIsDroppedOnceAndTheHandsComeUp) 
     BuildRig(kM4);
     Settle();
     const int carried = rig.weapons->totalWeapons;
+    PlayerRManager::GetPlayer()->blood = 0.5f;  // alive: above 0
+    Run(0.5f);
+    EXPECT_FALSE(rig.weapons->deadDropped);
+    EXPECT_TRUE(Weapon(kM4 + 1).haveWeapon);
+    EXPECT_EQ(rig.weapons->currentWeapon, kM4 + 1);
     PlayerRManager::GetPlayer()->blood = 0.0f;
     Run(0.5f);
     EXPECT_TRUE(rig.weapons->deadDropped);
