@@ -707,11 +707,12 @@ def weapon_model(sprite, kind):
 
 
 def effect_template(file_name, colour, count, speed, lifetime):
-    """A one-burst particle effect tagged "EF", so the mission start's clean-up removes leftovers."""
+    """A one-burst particle effect tagged "EF" (the mission start's clean-up removes leftovers) that removes
+    itself once its particles have died."""
     return {"objects": [obj(file_name, tag="EF", components=[comp(
         "ParticleSystem", startSize=0.06, startSpeed=speed, startColor=list(colour), startLifetime=lifetime,
         emissionRate=count / 0.1, maxParticles=count, loop=False, duration=0.1, playOnAwake=True,
-        coneAngle=45.0, gravityModifier=0.5)])]}
+        coneAngle=45.0, gravityModifier=0.5), comp("DestroyEffect", duration=lifetime + 0.1)])]}
 
 
 def decoy_template():
