@@ -110,7 +110,8 @@ static void BM_PlayerRigWalkingAndFiring(benchmark::State& state) {
 BENCHMARK(BM_PlayerRigWalkingAndFiring)->Unit(benchmark::kMicrosecond);
 
 /// The same without ejected shells: what the rig itself costs while firing, apart from the physical
-/// shells (each shot's shell is a body that lives 5 s, so some 50 are simulated at once).
+/// shells (each shot's shell is a body until it comes to rest, then lies outside the physics for the
+/// rest of its 5 s, so some 50 are alive at once but only the last few are simulated).
 static void BM_PlayerRigWalkingAndFiringNoShells(benchmark::State& state) {
     SetUpRig();
     for (eng::GameObject* root : eng::SceneManager::RootObjects())

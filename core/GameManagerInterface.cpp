@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "core/PlayerR.h"
@@ -11,6 +12,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ClassFields.h"
+#include "engine/scene/Scene.h"
 #include "player/PlayerRManager.h"
 
 namespace {
@@ -138,8 +140,8 @@ std::string GameManagerInterface::BuildLoginBody(int gid, const std::string& dev
     return body.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-void GameManagerInterface::loginByDevNo(int gid, const std::string& devn, int init, int himg,
-                                        const std::string& name, Done done) {
+eng::Routine GameManagerInterface::loginByDevNo(int gid, std::string devn, int init, int himg, std::string name,
+                                                eng::Ref<eng::GameObject> go, std::string method) {
     eng::Log(kLogPrefix + "loginByDevNo");  // the device number stays out of the log
     Reset2();
     eng::HttpRequest request;
@@ -147,13 +149,20 @@ void GameManagerInterface::loginByDevNo(int gid, const std::string& devn, int in
     request.method = "POST";
     request.body = BuildLoginBody(gid, devn, init, himg, name);
     request.allowPlainHttp = request.url.starts_with("http://");  // the game server speaks plain HTTP
-    eng::Http().Send(std::move(request), [done = std::move(done)](const eng::HttpResult& result) {
+    // Shared with the HTTP callback, which outlives this routine when its host goes first.
+    const auto over = std::make_shared<bool>(false);
+    eng::Http().Send(std::move(request), [over](const eng::HttpResult& result) {
         if (result.ok)
             loginByDevNoRet(result.Text());
         else
             eng::LogError(kLogPrefix + "loginByDevNo failed: " + result.error);
-        if (done) done();
+        *over = true;
     });
+    // A frame loop rather than WaitUntil: a condition owning the shared flag is destroyed twice by
+    // this compiler's coroutine lowering (seen under AddressSanitizer).
+    while (!*over) co_await eng::NextFrame();
+    eng::GameObject* target = go.Get();
+    if (target && !method.empty()) target->SendMessage(method, {}, eng::SendMessageOptions::RequireReceiver);
 }
 
 const RMD& GameManagerInterface::getRMD(const std::string& postRet) {

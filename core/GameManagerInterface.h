@@ -2,14 +2,17 @@
 // Client of the game's own server (JSON over HTTP POST): the device login, which on success
 // stores the session and the player's server identity in the profile.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+
 namespace eng {
 class ClassFieldsBuilder;
+class GameObject;
 }
 
 /// The server's answer envelope: result code (0 = success), message and payload.
@@ -30,12 +33,15 @@ public:
 // the registry made a new client still lands in the same fields.
 class GameManagerInterface {
 public:
-    using Done = std::function<void()>;
-
-    /// Sends the device login and handles its answer when the HTTP client delivers it (on the
-    /// thread that polls eng::Http()). `done`, when set, runs after the request is over,
-    /// whatever its outcome.
-    void loginByDevNo(int gid, const std::string& devn, int init, int himg, const std::string& name, Done done = {});
+    /// The device login as a routine for the caller to start on one of its components:
+    ///   StartCoroutine(GameR::gameManagerInterface->loginByDevNo(gid, devn, 1, head, name, gameObject(), "OnLogin"));
+    /// It sends the request, waits across frames until the HTTP client delivers the answer (on the
+    /// thread that polls eng::Http(), the frame loop), handles it, and then, whatever the outcome,
+    /// sends the message `method` (no argument) to `go` when both are given and `go` still lives;
+    /// a `go` without a receiver for `method` is logged. The answer is handled even when the host
+    /// of the routine is gone by then; only the message is lost with it.
+    eng::Routine loginByDevNo(int gid, std::string devn, int init, int himg, std::string name,
+                              eng::Ref<eng::GameObject> go = {}, std::string method = {});
     /// Handles an answer text: the profile is changed only by a complete, valid success answer.
     static void loginByDevNoRet(const std::string& postRet);
     /// Parses an answer envelope into `rmd`; parsing stops at the first fault, keeping what was read.

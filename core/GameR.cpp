@@ -2,6 +2,7 @@
 
 #include "audio_effects/GameSoundResR.h"
 #include "core/ProfilePrefs.h"
+#include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 #include "player/PlayerRManager.h"
 #include "sdk/SDKImp.h"
@@ -23,8 +24,19 @@ void GameR::Bootstrap() {
         smoothSpeed = ProfilePrefs::GetFloat(smoothSpeedStr, smoothSpeed);
     }
     PlayerRManager::GetPlayer();  // the profile holder creates it on first use
+    FetchSoundBank();
+}
+
+void GameR::FetchSoundBank() {
     eng::GameObject* games = eng::GameObject::FindWithTag("Games");
     gameSoundRes = games ? games->GetComponent<GameSoundResR>() : nullptr;
+    // Scene content: without the bank the menu's sounds are silent in this scene, so say why.
+    const std::string scene = "scene \"" + eng::SceneManager::ActiveSceneName() + "\"";
+    if (!games)
+        eng::LogError("GameR: " + scene + " has no object tagged \"Games\"; its menu sounds are not available");
+    else if (!gameSoundRes)
+        eng::LogWarning("GameR: \"" + games->name + "\" in " + scene +
+                        " has no GameSoundResR; its menu sounds are not available");
 }
 
 void GameR::SetGameState(int gs) {

@@ -92,4 +92,8 @@ class GameR : public eng::Component {
 
 protected:
     void Awake() override { Bootstrap(); }
+
+private:
+    /// Step 8 of the start-up, in every scene whose registry wakes: the "Games" object's sound bank.
+    static void FetchSoundBank();
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 struct MapRow {
@@ -81,6 +82,10 @@ void MapManagerR::setMapsRref(const std::vector<std::shared_ptr<const eng::Templ
                         std::to_string(maps.size()) + " maps; the extra ones are ignored");
     const size_t count = std::min(mapsO.size(), maps.size());
     for (size_t i = 0; i < count; ++i) maps[i].pref = mapsO[i];
+}
+
+void MapManagerR::ClearAllMaps() {
+    for (eng::GameObject* map : eng::GameObject::FindGameObjectsWithTag("MAP")) eng::Destroy(map);
 }
 
 int MapManagerR::getZombieModeMap(int level) const {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/MapR.h"
+#include "engine/scene/Ref.h"
 
+class GameResR;
 namespace eng {
 class Template;
 }
@@ -34,11 +36,14 @@ public:
     void setMapsRref(const std::vector<std::shared_ptr<const eng::Template>>& mapsO);
     /// Maps are part of the mission scene; the mission start still calls this.
     void CreateMap() {}
+    /// Destroys every scene object tagged "MAP" (deferred to the end of the frame, as every destroy).
+    void ClearAllMaps();
     void SetCurUnlockMap(MapR* map) { curUnlockMap = map; }
     /// The map number of a zombie-mode level (levels below 1 count as level 1).
     int getZombieModeMap(int level) const;
 
     std::vector<MapR> maps;   // never resized after construction
+    eng::Ref<GameResR> gameRes;  // not used by the game; the mission start reads GamePlayR::gameRes
     int curMapIndex1 = 1;     // current map number (index + 1)
     MapR* curUnlockMap = nullptr;
     std::array<int, 10> mapMaping = {9, 10, 7, 8, 5, 6, 11, 12, 13, 14};

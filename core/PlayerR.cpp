@@ -85,8 +85,9 @@ void PlayerR::initPlayer() {
 }
 
 bool PlayerR::IsCatalogueGun(int index, const char* what) const {
-    // Before the catalogue exists, the twenty weapons of the class tables are the valid ones.
-    const int count = GameR::weaponManager ? GameR::weaponManager->WeaponCount()
+    // Before the catalogue exists, the twenty weapons of the class tables are the valid ones; after,
+    // the file's weapons (the empty entries after them are no weapon to hold).
+    const int count = GameR::weaponManager ? GameR::weaponManager->FileWeaponCount()
                                            : static_cast<int>(WeaponManagerR::wpAll.size());
     if (index >= 0 && index < count) return true;
     eng::LogError(std::string("PlayerR: ") + what + " " + std::to_string(index) +

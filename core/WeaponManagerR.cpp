@@ -11,8 +11,6 @@
 #include "player/PlayerRManager.h"
 
 namespace {
-constexpr int kEmptyEntries = 3;  // entries appended after the file's weapons
-
 struct FieldContext {
     WeaponR& weapon;
     const std::string& text;
@@ -103,8 +101,12 @@ WeaponR* WeaponManagerR::GetWeapon(int wpIndex) {
     return const_cast<WeaponR*>(std::as_const(*this).GetWeapon(wpIndex));
 }
 
+const WeaponR* WeaponManagerR::FindWeapon(int wpIndex) const {
+    return IsValidIndex(wpIndex) ? &weapons[static_cast<size_t>(wpIndex)] : nullptr;
+}
+
 const WeaponR* WeaponManagerR::GetWeapon(int wpIndex) const {
-    if (IsValidIndex(wpIndex)) return &weapons[static_cast<size_t>(wpIndex)];
+    if (const WeaponR* weapon = FindWeapon(wpIndex)) return weapon;
     eng::LogWarning("WeaponManagerR: weapon index " + std::to_string(wpIndex) + " is outside the catalogue (0.." +
                     std::to_string(WeaponCount() - 1) + ")");
     return nullptr;
@@ -125,7 +127,7 @@ bool WeaponManagerR::CheckCurGunEquiped(int gunIndex) const {
 }
 
 void WeaponManagerR::EquipeGun(int indexGun) {
-    if (!IsValidIndex(indexGun)) {
+    if (!IsFileWeapon(indexGun)) {
         eng::LogError("WeaponManagerR: EquipeGun(" + std::to_string(indexGun) + "): not a catalogue weapon; ignored");
         return;
     }
@@ -149,9 +151,10 @@ void WeaponManagerR::EquipFirstOwnedAsSub(const std::array<int, N>& table) {
     PlayerR& player = Player();
     if (InTable(table, player.getCurSelectedSubGun())) return;
     for (const int index : table) {
-        // The knife table names weapons a twenty-weapon catalogue lacks; those are skipped.
-        if (!IsValidIndex(index)) continue;
-        if (!weapons[static_cast<size_t>(index)].active) continue;
+        // The knife table names weapons a twenty-weapon catalogue lacks; those are skipped quietly,
+        // as are the empty entries, which are no weapon to hold.
+        const WeaponR* weapon = FindWeapon(index);
+        if (!weapon || !IsFileWeapon(index) || !weapon->active) continue;
         player.setCurSelectedSubGun(index);
         return;
     }

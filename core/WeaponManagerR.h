@@ -28,12 +28,18 @@ public:
     /// item and read as far as possible (see CatalogueReader).
     void ParseWeaponsXml();
 
-    // Lookups (absent for an index outside the catalogue)
+    // Lookups (absent for an index outside the catalogue; GetWeapon also logs it, FindWeapon does not)
     WeaponR* GetWeapon(int wpIndex);
     const WeaponR* GetWeapon(int wpIndex) const;
+    const WeaponR* FindWeapon(int wpIndex) const;
     WeaponR* GetCurSelectWeapon();
     int WeaponCount() const { return static_cast<int>(weapons.size()); }
     bool IsValidIndex(int wpIndex) const { return wpIndex >= 0 && wpIndex < WeaponCount(); }
+    /// The weapons the file gives, without the empty entries after them.
+    int FileWeaponCount() const { return WeaponCount() - kEmptyEntries; }
+    /// A weapon the player can hold: one of the file's, not an empty entry (the profile refuses
+    /// any other index in hand or in a slot, stored or set).
+    bool IsFileWeapon(int wpIndex) const { return wpIndex >= 0 && wpIndex < FileWeaponCount(); }
 
     // The profile's weapon fields
     int getCurSelectedGun() const;
@@ -76,6 +82,7 @@ public:
     static constexpr std::array<int, 3> subGunIndex = {4, 5, 6};
 
     inline static const std::string kResource = "Weapons";
+    static constexpr int kEmptyEntries = 3;  // appended after the file's weapons
 
     std::vector<WeaponR> weapons;  // by weapon index; never resized after construction
     bool bInit = false;

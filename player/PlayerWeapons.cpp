@@ -1,5 +1,8 @@
 #include "player/PlayerWeapons.h"
 
+#include "core/GameR.h"
+#include "core/PlayerR.h"
+#include "core/WeaponManagerR.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -94,6 +97,7 @@ void PlayerWeapons::Start() {
         ammoGuiObjInstance = eng::Instantiate(ammoGuiObj, glm::vec3(0.0f), transform()->rotation());
     for (int i = 0; i < static_cast<int>(weaponOrder.size()); ++i)
         if (WeaponBehavior* w = WeaponAt(i)) w->weaponNumber = i;
+    CarryWhatTheProfileHolds();
     const int wanted = PlayerRManager::GetPlayer()->curSelectedGun + 1;
     const WeaponBehavior* chosen = WeaponAt(wanted);
     StartSelect(chosen && chosen->haveWeapon ? wanted : 0);
@@ -119,6 +123,22 @@ void PlayerWeapons::LinkWeapons() {
         if (!w->playerObj) w->playerObj = playerObj;
         if (!w->weaponObj) w->weaponObj = weaponObj;
         if (!w->mainCamTransform) w->mainCamTransform = mainCamTransform;
+    }
+}
+
+void PlayerWeapons::CarryWhatTheProfileHolds() {
+    // The weapon objects are content; which of them the player carries is the profile's: every owned
+    // catalogue weapon, and the ones in its two slots and in hand (a gun tried for this process).
+    const WeaponManagerR* catalogue = GameR::weaponManager.get();
+    if (!catalogue) return;  // a scene without the catalogue keeps its content's flags
+    const PlayerR* profile = PlayerRManager::GetPlayer();
+    for (int entry = 1; entry < static_cast<int>(weaponOrder.size()); ++entry) {
+        WeaponBehavior* w = WeaponAt(entry);
+        if (!w || w->unarmed) continue;  // the grenade slot is never selected here
+        const int gun = entry - 1;
+        const WeaponR* record = catalogue->GetWeapon(gun);
+        w->haveWeapon = (record && record->active) || gun == profile->curSelectedGun ||
+                        gun == profile->curSelectedMainGun || gun == profile->curSelectedSubGun;
     }
 }
 

@@ -82,6 +82,7 @@ private:
     float SinceSceneLoad() const;
 
     void LinkWeapons();
+    void CarryWhatTheProfileHolds();
     void KeySelections();
     void DropAndCycle();
     /// Nearest carried entry below (`step` -1) or above (+1) the current one, wrapping; -1 if none.

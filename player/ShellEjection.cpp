@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/components/Collider.h"
@@ -34,22 +35,17 @@ float LerpAngle(float a, float b, float t) {
 }
 }  // namespace
 
-FPSRigidBodyWalker* ShellEjection::Walker() const {
-    eng::GameObject* p = playerObj.Get();
-    return p ? p->GetComponent<FPSRigidBodyWalker>() : nullptr;
-}
-
-PlayerWeapons* ShellEjection::Root() const {
-    eng::GameObject* gun = gunObj.Get();
-    return gun ? gun->GetComponentInParent<PlayerWeapons>(true) : nullptr;
-}
-
 void ShellEjection::Start() {
     const float now = eng::Time::time();
     myTransform = transform();
-    if (eng::GameObject* p = playerObj.Get()) playerObjTransform = p->transform();
+    body = GetComponent<eng::Rigidbody>();
+    if (eng::GameObject* p = playerObj.Get()) {
+        playerObjTransform = p->transform();
+        walker = p->GetComponent<FPSRigidBodyWalker>();
+    }
     if (eng::Camera* cam = PlayerWeapons::FindMainCamera()) FPSMainTransform = cam->transform();
     eng::GameObject* gun = gunObj.Get();
+    if (gun) root = gun->GetComponentInParent<PlayerWeapons>(true);
     if (const WeaponBehavior* w = gun ? gun->GetComponent<WeaponBehavior>() : nullptr) {
         const float perStep = eng::Time::fixedDeltaTime() * 100.0f;
         shellRotateUp = w->shellRotateUp / perStep;
@@ -62,7 +58,7 @@ void ShellEjection::Start() {
         if (eng::Transform* drawn = lerpShell.Get()) drawn->SetParent(gun->transform());
     }
     shellRemovalTime = now + static_cast<float>(shellDuration);
-    if (eng::Rigidbody* body = GetComponent<eng::Rigidbody>()) body->maxAngularVelocity = kMaxSpin;
+    if (eng::Rigidbody* rb = body.Get()) rb->maxAngularVelocity = kMaxSpin;
     if (eng::Random::value() < 0.5f) shellRotateUp = -shellRotateUp;
     tempPos = transform()->position();
     tempRot = transform()->eulerAngles();
@@ -70,6 +66,8 @@ void ShellEjection::Start() {
 }
 
 void ShellEjection::Update() {
+    // A resting shell that its drawn copy has caught up with has nothing left to show.
+    if (caughtUp) return;
     const float t = std::clamp(eng::Time::smoothDeltaTime() * kFollowRate, 0.0f, 1.0f);
     tempPos = glm::mix(tempPos, transform()->position(), t);
     const glm::vec3 angles = transform()->eulerAngles();
@@ -79,6 +77,7 @@ void ShellEjection::Update() {
         drawn->SetPosition(tempPos);
         drawn->SetEulerAngles(tempRot);
     }
+    caughtUp = resting && glm::distance(tempPos, transform()->position()) < kCaughtUpDistance;
 }
 
 void ShellEjection::FixedUpdate() {
@@ -87,44 +86,58 @@ void ShellEjection::FixedUpdate() {
         DestroyBoth();
         return;
     }
-    eng::Rigidbody* body = GetComponent<eng::Rigidbody>();
+    eng::Rigidbody* rb = body.Get();
     if (!spun) {
         spun = true;
         rotateAmt = 0.1f;
-        if (body) {
-            body->AddRelativeTorque(glm::vec3(0.0f, 1.0f, 0.0f) * eng::Random::Range(0.1f, 0.175f) *
-                                    shellRotateSide);
-            body->AddRelativeTorque(glm::vec3(1.0f, 0.0f, 0.0f) * eng::Random::Range(0.4f, 0.6f) *
-                                    shellRotateUp);
+        if (rb) {
+            rb->AddRelativeTorque(glm::vec3(0.0f, 1.0f, 0.0f) * eng::Random::Range(0.1f, 0.175f) *
+                                  shellRotateSide);
+            rb->AddRelativeTorque(glm::vec3(1.0f, 0.0f, 0.0f) * eng::Random::Range(0.4f, 0.6f) *
+                                  shellRotateUp);
         }
     }
-    const FPSRigidBodyWalker* walker = Walker();
-    if (!walker || !parentState) return;
-    if (walker->parentState) {
+    SettleOnTheGround();
+    const FPSRigidBodyWalker* w = walker.Get();
+    if (!w || !parentState) return;
+    if (w->parentState) {
         if (now - startTime > kPlatformDetachSeconds) Detach(true);
         return;
     }
-    const PlayerWeapons* root = Root();
-    const bool due = now - startTime > kDetachSeconds || (root && root->switching) ||
-                     (walker->sprintActive && !walker->cancelSprint);
-    if (due && walker->grounded) Detach(false);
+    const PlayerWeapons* weapons = root.Get();
+    const bool due = now - startTime > kDetachSeconds || (weapons && weapons->switching) ||
+                     (w->sprintActive && !w->cancelSprint);
+    if (due && w->grounded) Detach(false);
+}
+
+void ShellEjection::SettleOnTheGround() {
+    eng::Rigidbody* rb = body.Get();
+    if (!rb || !landed || resting || parentState) return;
+    // A shell this small never quite comes to rest in the solver (it trembles on the floor), so one that
+    // has lain a while and is no longer sliding is laid to rest.
+    if (eng::Time::time() - landTime < kSettleSeconds || glm::length(rb->velocity()) > kRestSpeed) return;
+    // At rest it leaves the physics altogether: dozens of spent shells lie on the floor of a fire fight,
+    // and none of them needs a body again before it is removed.
+    for (eng::Collider* collider : GetComponents<eng::Collider>()) collider->enabled = false;
+    rb->enabled = false;
+    resting = true;
 }
 
 void ShellEjection::Detach(bool fullVelocity) {
     transform()->SetParent(nullptr);
     if (eng::Transform* drawn = lerpShell.Get()) drawn->SetParent(nullptr);
     parentState = false;
-    const FPSRigidBodyWalker* walker = Walker();
-    const eng::Rigidbody* playerBody = walker ? walker->GetComponent<eng::Rigidbody>() : nullptr;
-    eng::Rigidbody* body = GetComponent<eng::Rigidbody>();
-    if (!playerBody || !body) return;
+    const FPSRigidBodyWalker* w = walker.Get();
+    const eng::Rigidbody* playerBody = w ? w->GetComponent<eng::Rigidbody>() : nullptr;
+    eng::Rigidbody* rb = body.Get();
+    if (!playerBody || !rb) return;
     glm::vec3 v = playerBody->velocity();
     if (!fullVelocity) {
         // On foot the shell keeps up with a walking player; a running one leaves it behind.
-        if (walker->sprintActive || walker->canRun) return;
+        if (w->sprintActive || w->canRun) return;
         v.y = 0.0f;
     }
-    body->AddForce(v, eng::ForceMode::VelocityChange);
+    rb->AddForce(v, eng::ForceMode::VelocityChange);
 }
 
 void ShellEjection::OnCollisionEnter(const eng::Collision& collision) {
@@ -136,9 +149,14 @@ void ShellEjection::OnCollisionEnter(const eng::Collision& collision) {
             eng::AudioSource::PlayClipAtPoint(shellSounds[pick], transform()->position(), kClinkVolume);
         }
     }
-    const FPSRigidBodyWalker* walker = Walker();
+    if (!landed) {
+        landed = true;
+        landTime = eng::Time::time();
+        if (eng::Rigidbody* rb = body.Get()) rb->angularDrag = std::max(rb->angularDrag, kLandedAngularDrag);
+    }
+    const FPSRigidBodyWalker* w = walker.Get();
     const bool onPlatform = collision.gameObject && collision.gameObject->layer() == kPlatformLayer;
-    if (onPlatform || (walker && walker->parentState)) DestroyBoth();
+    if (onPlatform || (w && w->parentState)) DestroyBoth();
 }
 
 void ShellEjection::DestroyBoth() {

@@ -39,6 +39,11 @@ class ShellEjection : public eng::Component, public eng::ICollisionListener {
     static constexpr float kDetachSeconds = 0.35f;         // attached this long on foot
     static constexpr float kPlatformDetachSeconds = 0.5f;  // and this long riding a platform
     static constexpr int kPlatformLayer = 15;
+    // A shell on the ground soon stops rolling and then rests outside the physics until it goes.
+    static constexpr float kLandedAngularDrag = 6.0f;  // 1/s once it has touched something
+    static constexpr float kSettleSeconds = 0.75f;     // on the ground before it may rest
+    static constexpr float kRestSpeed = 0.25f;         // m/s: slower than this it no longer slides
+    static constexpr float kCaughtUpDistance = 1e-4f;  // m
 
     void OnCollisionEnter(const eng::Collision& collision) override;
 
@@ -48,10 +53,16 @@ protected:
     void FixedUpdate() override;
 
 private:
-    FPSRigidBodyWalker* Walker() const;
-    PlayerWeapons* Root() const;
+    void SettleOnTheGround();
     void DestroyBoth();
     void Detach(bool fullVelocity);
 
-    bool spun = false;  // the first physics step's torque was given
+    bool spun = false;     // the first physics step's torque was given
+    bool landed = false;   // it has touched something
+    bool resting = false;  // lying on the ground, out of the physics
+    float landTime = 0.0f;  // game time of its first contact
+    bool caughtUp = false;  // resting, and the drawn shell is where the physical one lies
+    eng::Ref<eng::Rigidbody> body;
+    eng::Ref<FPSRigidBodyWalker> walker;
+    eng::Ref<PlayerWeapons> root;
 };

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/render/ParticleSystem.h"
 
 ENG_DESCRIBE(WorldRecenter) {
     d.Field("threshold", &WorldRecenter::threshold);
@@ -21,6 +22,10 @@ void WorldRecenter::LateUpdate() {
         root->transform()->SetPosition(root->transform()->position() - offset);
         objects.emplace_back(root);
     }
+    // Particles live in world space, so they do not follow their systems' objects by themselves.
+    for (eng::GameObject* root : eng::SceneManager::RootObjects())
+        for (eng::ParticleSystem* particles : root->GetComponentsInChildren<eng::ParticleSystem>(true))
+            particles->ShiftParticles(-offset);
     eng::Log("WorldRecenter: the scene moved by " + std::to_string(-offset.x) + ", " + std::to_string(-offset.y) +
              ", " + std::to_string(-offset.z));
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the menu scene, the six mission scenes, their grey-box materials and the gameplay root
-template under data/.
+"""Writes the menu scene, the six mission scenes, their grey-box materials, the gameplay root
+template and the templates the mission scenes' resource holder (GameResR) lists (the map geometry,
+grey-box weapon models, the decoy, the effects and the enemy projectile) under data/.
 
 The output is committed; the CTest test content_in_sync runs tools/gen_content.py --check --out DATA_DIR.
 Usage: tools/gen_content.py [--out DATA_DIR] [--check]
@@ -656,12 +657,128 @@ def map6():
 MAPS = {1: map1, 2: map2, 3: map3, 4: map4, 5: map5, 6: map6}
 
 
-def mission_scene(n):
-    level = MAPS[n]()
+# ---- The resource holder's templates (GameResR) -----------------------------------------------------
+
+# The maps registry's table names a map template per map index; indices 5 and 6 share "map6".
+MAP_TEMPLATES_BY_INDEX = [1, 2, 3, 4, 5, 6, 6]
+# Objects of a map that stay in the mission scene itself; the rest (the geometry) is the map template.
+MAP_SCENE_OBJECTS = {"PlayerPosition", "GenerateGangstersPoints", "Sun"}
+
+DECOY_TEMPLATE = "templates/Decoy.json"
+PROJECTILE_TEMPLATE = "templates/Projectile.json"
+# Effect templates: file name, particle colour (r, g, b, a), particle count, speed (m/s), lifetime (s).
+EFFECTS = {
+    "hitWallEffect": ("HitWall", (0.55, 0.52, 0.48, 1), 8, 2.0, 0.4),
+    "bloodOutEffectGreen": ("BloodOutGreen", (0.25, 0.6, 0.1, 1), 12, 1.5, 0.4),
+    "bloodOutEffectRed": ("BloodOutRed", (0.6, 0, 0, 1), 12, 1.5, 0.4),
+    "playerbloodOutEffect": ("PlayerBloodOut", (0.7, 0, 0, 1), 16, 1.0, 0.5),
+    "zombieDieExplosion": ("ZombieDieExplosion", (0.3, 0.55, 0.1, 1), 40, 4.0, 0.8),
+}
+
+
+def map_template_path(n):
+    return f"templates/maps/map{n}.json"
+
+
+def weapon_template_path(sprite):
+    return f"templates/weapons/{sprite}.json"
+
+
+def effect_template_path(file_name):
+    return f"templates/effects/{file_name}.json"
+
+
+def weapon_sprites(data_dir):
+    """The catalogue's sprite names in weapon-index order (they also name the weapon models)."""
+    import xml.etree.ElementTree as ET
+    root = ET.parse(os.path.join(data_dir, "Weapons.xml")).getroot()
+    return [item.findtext("spriteName") for item in root]
+
+
+def weapon_model(sprite, kind):
+    """A grey-box weapon model: a box sized by the weapon's kind; the grenade slot is a sphere."""
+    from gen_weapons import MODEL_SIZE
+    if kind in MODEL_SIZE:
+        renderer = comp("MeshRenderer", mesh="box", meshSize=MODEL_SIZE[kind], materials=[material_path("metal")])
+    else:
+        renderer = comp("MeshRenderer", mesh="sphere", meshSize=[0.08, 0.08, 0.08],
+                        materials=[material_path("metal_olive")])
+    return {"objects": [obj(sprite, components=[renderer])]}
+
+
+def effect_template(file_name, colour, count, speed, lifetime):
+    """A one-burst particle effect tagged "EF" (the mission start's clean-up removes leftovers) that removes
+    itself once its particles have died."""
+    return {"objects": [obj(file_name, tag="EF", components=[comp(
+        "ParticleSystem", startSize=0.06, startSpeed=speed, startColor=list(colour), startLifetime=lifetime,
+        emissionRate=count / 0.1, maxParticles=count, loop=False, duration=0.1, playOnAwake=True,
+        coneAngle=45.0, gravityModifier=0.5), comp("DestroyEffect", duration=lifetime + 0.1)])]}
+
+
+def decoy_template():
+    """The decoy, tagged "Egg" as the mission start's clean-up expects."""
+    return {"objects": [obj("Egg", tag="Egg", components=[
+        comp("MeshRenderer", mesh="cylinder", meshSize=[0.12, 0.3, 0.12], materials=[material_path("metal_yellow")])])]}
+
+
+def projectile_template():
+    return {"objects": [obj("Projectile", components=[
+        comp("MeshRenderer", mesh="sphere", meshSize=[0.05, 0.05, 0.05], materials=[material_path("metal")])])]}
+
+
+def map_template(n, geometry):
+    """Map n's geometry under one root tagged "MAP" (what the maps registry's clean-up removes)."""
+    return {"objects": [obj(f"Map{n}", tag="MAP", children=geometry)]}
+
+
+def split_map(level):
+    """The map's scene objects (spawn and point trees, light) and its geometry, which is the template."""
+    kept, geometry = [], []
+    for o in level.scene_objects():
+        (kept if o["name"] in MAP_SCENE_OBJECTS else geometry).append(o)
+    return kept, geometry
+
+
+def game_res(sprites):
+    fields = {
+        "weapons": [weapon_template_path(s) for s in sprites],
+        "maps": [map_template_path(n) for n in MAP_TEMPLATES_BY_INDEX],
+        "fireEffect": "@Games/FireEffect",
+        "decoy": DECOY_TEMPLATE,
+        "lineEf": "@Games/LineEf",
+        "ProjectileTemplate": PROJECTILE_TEMPLATE,
+    }
+    fields.update({field: effect_template_path(e[0]) for field, e in EFFECTS.items()})
+    return comp("GameResR", **fields)
+
+
+def game_res_children():
+    """The scene objects the resource holder points at: the muzzle fire and the tracer line."""
+    return [
+        obj("FireEffect", components=[comp(
+            "ParticleSystem", startSize=0.08, startSpeed=0.5, startColor=[1, 0.7, 0.2, 1], startLifetime=0.05,
+            emissionRate=0.0, maxParticles=6, loop=False, duration=0.05, playOnAwake=False, coneAngle=20.0)]),
+        obj("LineEf", components=[comp("LineRenderer", startWidth=0.01, endWidth=0.01,
+                                       startColor=[1, 0.9, 0.6, 1], endColor=[1, 0.9, 0.6, 0])]),
+    ]
+
+
+def resource_templates(data_dir):
+    from gen_weapons import WEAPON_KINDS
+    files = {DECOY_TEMPLATE: decoy_template(), PROJECTILE_TEMPLATE: projectile_template()}
+    for sprite, kind in zip(weapon_sprites(data_dir), WEAPON_KINDS):
+        files[weapon_template_path(sprite)] = weapon_model(sprite, kind)
+    for file_name, colour, count, speed, lifetime in EFFECTS.values():
+        files[effect_template_path(file_name)] = effect_template(file_name, colour, count, speed, lifetime)
+    return files
+
+
+def mission_scene(n, sprites):
+    kept, _ = split_map(MAPS[n]())
     return {"objects": [
-        obj("Games", tag="Games", components=[
+        obj("Games", tag="Games", children=game_res_children(), components=[
             comp("GameSoundResPlayR"),
-            comp("GameResR", weapons=[], maps=[]),
+            game_res(sprites),
             comp("MoveR"),
             comp("EffectsManagerR"),
             # Rest offsets of the crosshair bars (top, bottom, left, right) in canvas units.
@@ -671,7 +788,7 @@ def mission_scene(n):
         {"template": "templates/TouchControls.json", "name": "TouchControls"},
         obj("LoadGame", components=[comp("LoadGame", game="templates/GamePlay.json")]),
         scene_look(n),
-    ] + level.scene_objects()}
+    ] + kept + [{"template": map_template_path(n), "name": f"Map{n}"}]}
 
 
 def menu_scene():
@@ -725,11 +842,15 @@ def compact(value, indent=0):
     return json.dumps(value)
 
 
-def outputs():
+def outputs(data_dir):
     files = {"scenes/UI2.json": json.dumps(menu_scene(), indent=2),
              "templates/GamePlay.json": json.dumps(gameplay_root(), indent=2)}
+    sprites = weapon_sprites(data_dir)
     for n in SPAWN_COUNTS:
-        files[f"scenes/map{n}.json"] = compact(mission_scene(n))
+        files[f"scenes/map{n}.json"] = compact(mission_scene(n, sprites))
+        files[map_template_path(n)] = compact(map_template(n, split_map(MAPS[n]())[1]))
+    for path, doc in resource_templates(data_dir).items():
+        files[path] = compact(doc)
     for kind, (_, _, colour) in SURFACES.items():
         files[material_path(kind)] = compact(material_doc(kind, colour))
     files[material_path("water")] = compact(material_doc("water", WATER_COLOUR))
@@ -743,7 +864,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare with --out instead of writing")
     args = parser.parse_args()
     stale = []
-    for path, text in outputs().items():
+    for path, text in outputs(args.out).items():
         full = os.path.join(args.out, path)
         if args.check:
             try:

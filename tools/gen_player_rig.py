@@ -22,6 +22,8 @@ PLAYER_LAYER = 11
 SHELL_LAYER = 12
 SCREEN_IMAGE_LAYER = 14
 WEAPON_LAYER = 13  # what the weapon camera draws
+# The walker steers its own velocity: its capsule takes no friction from any floor (the minimum rule).
+FRICTION_MINIMUM = 1
 
 
 def mask_without(*layers):
@@ -176,7 +178,7 @@ def player_obj():
         enterBulletTimeFx=snd("player_bullet_time_in"), exitBulletTimeFx=snd("player_bullet_time_out"))
     return obj("PlayerObj", tag="Player", layer=PLAYER_LAYER, position=[0, 1, 0], components=[
         comp("Rigidbody", mass=1.0, freezeRotation=True, angularDrag=0.05),
-        comp("CapsuleCollider", height=1.32, radius=0.33, friction=0.0),
+        comp("CapsuleCollider", height=1.32, radius=0.33, friction=0.0, frictionCombine=FRICTION_MINIMUM),
         # The camera starts at the standing height the walker keeps after any crouch.
         comp("FPSRigidBodyWalker", midPos=0.6384, clipMask=WORLD_MASK, weaponObj=WEAPON_ROOT, CameraObj=PIVOT,
              mainCamTransform=CAMERA, capsule=PLAYER, landfx=snd("player_land_dirt")),

@@ -257,13 +257,17 @@ IMPACTS = {"ImpactBrick": [0.55, 0.3, 0.2, 1], "ImpactMetal": [1, 0.9, 0.5, 1], 
            "ImpactConcrete": [0.6, 0.6, 0.6, 1], "ImpactSand": [0.85, 0.75, 0.5, 1], "ImpactBlood": [0.6, 0, 0, 1]}
 
 
+# Seconds an impact object lives: its burst (0.1 s of emission, 0.3 s particles) is over by then.
+IMPACT_LIFE = 0.5
+
+
 def impact_templates():
     out = {}
     for name, color in IMPACTS.items():
         out[f"{name}.json"] = obj(name, components=[comp(
             "ParticleSystem", startSize=0.05, startSpeed=1.5, startColor=color, startLifetime=0.3,
-            emissionRate=0.0, maxParticles=12, loop=False, duration=0.1, playOnAwake=True, coneAngle=40.0,
-            gravityModifier=0.5)])
+            emissionRate=120.0, maxParticles=12, loop=False, duration=0.1, playOnAwake=True, coneAngle=40.0,
+            gravityModifier=0.5), comp("DestroyEffect", duration=IMPACT_LIFE)])
     return out
 
 
@@ -272,6 +276,7 @@ def hands():
         comp("WeaponBehavior", unarmed=True, haveWeapon=True, weaponNumber=0, canZoom=False, droppable=False)])
 
 
+# A weapon object is not carried in content: when the root starts it carries what the profile owns.
 def weapon(index, entry, catalogue):
     kind = WEAPON_KINDS[index]
     sprite = catalogue[index]["spriteName"]
@@ -286,7 +291,7 @@ def weapon(index, entry, catalogue):
         shellEjectPosition=f"{path}/Model/ShellEject", shellTemplateRB="templates/ShellRB.json",
         shellTemplateMesh="templates/ShellMesh.json", fireSnd=snd(FIRE_SOUNDS[kind]), reloadSnd=snd("reload"),
         noammoSnd=snd("dryfire"), readySnd=snd("ready"), bulletMask=BULLET_MASK,
-        reloadTime=catalogue[index]["RELOAD"], haveWeapon=True, weaponNumber=entry)
+        reloadTime=catalogue[index]["RELOAD"], haveWeapon=False, weaponNumber=entry)
     model_children = gun_parts(kind) + [obj("MuzzleFlash", position=[round(v, 4) for v in muzzle(kind)], components=[
                           comp("MeshRenderer", mesh="quad", meshSize=[0.06, 0.06, 0.06],
                                materials=["materials/muzzle_flash.json"]),

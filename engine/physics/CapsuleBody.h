@@ -20,7 +20,7 @@ struct CapsuleBodyDesc {
     int layer = 0;
     uint64_t userId = 0;
     /// A walker steers its own velocity, so ground friction would only fight it.
-    PhysicsMaterial material{0.0f, 0.0f};
+    PhysicsMaterial material{0.0f, 0.0f, FrictionCombine::Minimum};
     bool freezeRotation = true;  ///< stays upright
 };
 

@@ -86,11 +86,20 @@ struct MeshShape {
 };
 using ColliderShape = std::variant<BoxShape, SphereShape, CapsuleShape, MeshShape>;
 
-/// Surface response. Two touching colliders use the average of their values.
+/// How the frictions of two touching colliders combine. When the two colliders ask for different rules,
+/// the later one in this list wins (a frictionless walker asks for Minimum, so any floor leaves it at 0).
+enum class FrictionCombine : int { Average = 0, Minimum = 1, Multiply = 2, Maximum = 3 };
+
+/// Surface response. Two touching colliders use the average of their bounciness, and of their friction
+/// unless one of them asks for another rule.
 struct PhysicsMaterial {
     float friction = 0.6f;
     float bounciness = 0.0f;  ///< 0 = no bounce, 1 = full bounce
+    FrictionCombine frictionCombine = FrictionCombine::Average;
 };
+
+/// The friction of a contact between two materials.
+float CombinedFriction(const PhysicsMaterial& a, const PhysicsMaterial& b);
 
 /// Description of a collider attached to a body, placed at a local offset from the body's origin.
 struct ColliderDesc {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <string>
 
@@ -23,6 +24,21 @@ constexpr Backend kBackends[] = {
 };
 
 }  // namespace
+
+float CombinedFriction(const PhysicsMaterial& a, const PhysicsMaterial& b) {
+    const FrictionCombine rule = std::max(a.frictionCombine, b.frictionCombine);
+    switch (rule) {
+        case FrictionCombine::Minimum:
+            return std::min(a.friction, b.friction);
+        case FrictionCombine::Multiply:
+            return a.friction * b.friction;
+        case FrictionCombine::Maximum:
+            return std::max(a.friction, b.friction);
+        case FrictionCombine::Average:
+            break;
+    }
+    return 0.5f * (a.friction + b.friction);
+}
 
 std::unique_ptr<IPhysicsWorld> CreatePhysicsWorld(std::string_view backend) {
     for (const Backend& known : kBackends) {

@@ -110,6 +110,10 @@ void ParticleSystem::Simulate(float seconds) {
     if (playing && !loop && clock + kEpsilon >= NonNegative(duration) && alive.empty()) playing = false;
 }
 
+void ParticleSystem::ShiftParticles(const glm::vec3& offset) {
+    for (Particle& p : alive) p.position += offset;
+}
+
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }

@@ -56,6 +56,8 @@ class ParticleSystem : public Component {
     void Emit(int count);
     /// Advances the particles by `seconds` of game time now (Update does it each frame).
     void Simulate(float seconds);
+    /// Moves every live particle by `offset` (world space), as when the whole scene is shifted.
+    void ShiftParticles(const glm::vec3& offset);
 
     bool isPlaying() const { return playing; }
     /// Playing and emitting by rate (false after a non-looping system's duration).

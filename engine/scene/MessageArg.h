@@ -49,7 +49,9 @@ public:
     const char* TypeName() const;
 
     /// The argument as a receiver's parameter type P, or absent when it does not fit. int and float
-    /// convert into each other (float to int truncates toward zero); nothing else converts.
+    /// convert into each other (float to int truncates toward zero); nothing else converts. A float
+    /// that has no int value (NaN, an infinity, or a value that truncates outside int's range) is
+    /// refused, not clamped, with a log line naming the value: a receiver never gets a made-up count.
     template <class P>
     std::optional<P> As() const;
 
@@ -58,6 +60,8 @@ private:
 };
 
 namespace detail {
+/// float -> int for message receivers: truncation toward zero, absent (logged) without an int value.
+std::optional<int> FloatToInt(float f);
 GameObject* ArgObject(const Ref<GameObject>& ref);
 Transform* ArgTransform(const Ref<GameObject>& ref);
 
@@ -97,7 +101,7 @@ std::optional<P> MessageArg::As() const {
                   "GameObject* or Transform*");
     if constexpr (std::is_same_v<D, int>) {
         if (const int* i = std::get_if<int>(&value)) return *i;
-        if (const float* f = std::get_if<float>(&value)) return static_cast<int>(*f);
+        if (const float* f = std::get_if<float>(&value)) return detail::FloatToInt(*f);
         return std::nullopt;
     } else if constexpr (std::is_same_v<D, float>) {
         if (const float* f = std::get_if<float>(&value)) return *f;

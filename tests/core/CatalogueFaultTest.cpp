@@ -3,7 +3,9 @@
 
 #include "CoreTestSupport.h"
 #include "core/GameR.h"
+#include "core/PlayerR.h"
 #include "engine/store/KeyValueStore.h"
+#include "player/PlayerRManager.h"
 
 namespace {
 using coretest::Catalogue;
@@ -36,6 +38,26 @@ TEST_F(CatalogueFaultTest, SeventeenWeaponsGiveTwentyEntries) {
     EXPECT_TRUE(wm.GetWeapon(4)->active);
     EXPECT_TRUE(wm.GetWeapon(3)->bSniper);
     EXPECT_FALSE(wm.GetWeapon(4)->bSniper);
+}
+
+// The knife table names 55 and 45: in a catalogue of 53 entries the walk passes over 55 and takes 45.
+TEST_F(CatalogueFaultTest, TheKnifeTableSkipsWhatTheCatalogueLacksAndTakesWhatItHas) {
+    std::vector<std::string> items;
+    for (int id = 1; id <= 50; ++id) items.push_back(Weapon(id, "s" + std::to_string(id)));
+    data.Write("Weapons.xml", Catalogue("weapons", items));
+    GameR::weaponManager = std::make_unique<WeaponManagerR>();
+    WeaponManagerR& wm = *GameR::weaponManager;
+    ASSERT_EQ(wm.WeaponCount(), 53);
+    PlayerR& player = *PlayerRManager::GetPlayer();
+    player.setCurSelectedSubGun(5);
+    LogCapture log;
+    wm.EquipKnifeWp();
+    EXPECT_EQ(player.getCurSelectedSubGun(), 5) << "weapon 45 is not owned";
+    wm.GetWeapon(45)->setActive(true, false);
+    wm.EquipKnifeWp();
+    EXPECT_EQ(player.getCurSelectedSubGun(), 45);
+    EXPECT_EQ(log.Errors(), 0) << log.All();
+    EXPECT_FALSE(log.Contains("outside the catalogue")) << "skipped quietly: " << log.All();
 }
 
 struct WeaponFault {

@@ -1,5 +1,6 @@
 // The game-server client: request body, answer validation (whole or nothing), what is never
-// logged, the configurable address, and a real round trip over loopback HTTP.
+// logged, the configurable address, and the login routine over loopback HTTP, which tells its caller
+// by message name.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "CoreTestSupport.h"
@@ -14,6 +16,7 @@
 #include "core/PlayerR.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "player/PlayerRManager.h"
 
@@ -218,46 +221,96 @@ private:
     std::thread worker;
 };
 
-bool PollUntil(const bool& flag) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!flag && std::chrono::steady_clock::now() < deadline) {
-        eng::Http().Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// The caller of a login: starts the routine on itself and is told by message when it is over.
+class LoginCaller : public eng::Component {
+    ENG_COMPONENT(LoginCaller);
+    void OnLogin() {
+        ++calls;
+        retWhenTold = Client::ret;
     }
-    return flag;
-}
+    int calls = 0;
+    int retWhenTold = -100;
+};
 
-TEST_F(GameManagerInterfaceTest, LoginRoundTripOverHttp) {
+ENG_DESCRIBE(LoginCaller) { d.Method("OnLogin", &LoginCaller::OnLogin); }
+
+class LoginRoutineTest : public GameManagerInterfaceTest {
+protected:
+    void SetUp() override {
+        GameManagerInterfaceTest::SetUp();
+        eng::RegisterComponent<LoginCaller>();
+        caller = eng::GameObject::Create("Caller")->AddComponent<LoginCaller>();
+    }
+    void TearDown() override {
+        for (const char* name : {"Caller", "Other"})
+            if (eng::GameObject* object = eng::GameObject::Find(name)) eng::Destroy(object);
+        eng::Engine::Frame(1.0 / 60.0);
+        GameManagerInterfaceTest::TearDown();
+    }
+    /// Runs frames, the HTTP client polled before each as the frame loop does, until `done` holds.
+    static bool FramesUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            eng::Http().Poll();
+            eng::Engine::Frame(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+    void StartLogin(eng::GameObject* go, const std::string& method) {
+        caller->StartCoroutine(GameR::gameManagerInterface->loginByDevNo(9, "DEVICE-42", 1, 3, "Ace", go, method));
+    }
+    LoginCaller* caller = nullptr;
+};
+
+TEST_F(LoginRoutineTest, RoundTripOverHttpThenTellsTheCallerByName) {
     OneShotServer server(Success(false));
     Client::SetBaseAddress("http://127.0.0.1:" + std::to_string(server.Port()) + "/games3/api?func=");
     LogCapture log;
-    bool done = false;
-    GameR::gameManagerInterface->loginByDevNo(9, "DEVICE-42", 1, 3, "Ace", [&done] { done = true; });
+    StartLogin(caller->gameObject(), "OnLogin");
     EXPECT_EQ(Client::ret, -1) << "pending until the answer is handled";
-    ASSERT_TRUE(PollUntil(done));
+    EXPECT_EQ(caller->calls, 0);
+    ASSERT_TRUE(FramesUntil([this] { return caller->calls > 0; }));
+    EXPECT_EQ(caller->calls, 1);
+    EXPECT_EQ(caller->retWhenTold, 0) << "told after the answer was handled";
     const std::string request = server.Request();
     EXPECT_EQ(request.rfind("POST /games3/api?func=loginByDevNo HTTP/1.1", 0), 0u) << request;
     const json body = json::parse(request.substr(request.find("\r\n\r\n") + 4));
     EXPECT_EQ(body["devn"], "DEVICE-42");
     EXPECT_EQ(body["name"], "Ace");
-    EXPECT_EQ(Client::ret, 0);
     EXPECT_EQ(Client::session, "S-123");
     EXPECT_EQ(eng::Store().GetString("P.pid"), "7");
     EXPECT_FALSE(log.Contains("DEVICE-42")) << log.All();
     EXPECT_FALSE(log.Contains("S-123")) << log.All();
 }
 
-TEST_F(GameManagerInterfaceTest, TransportErrorIsLoggedAndStillNotifies) {
+TEST_F(LoginRoutineTest, TransportErrorIsLoggedAndStillTellsTheCaller) {
     SeedIdentity();
     Client::SetBaseAddress("http://127.0.0.1:1/games3/api?func=");  // nothing listens on port 1
     LogCapture log;
-    bool done = false;
-    Client().loginByDevNo(9, "DEVICE-42", 1, 3, "Ace", [&done] { done = true; });
-    ASSERT_TRUE(PollUntil(done));
-    EXPECT_EQ(Client::ret, -1);
+    StartLogin(caller->gameObject(), "OnLogin");
+    ASSERT_TRUE(FramesUntil([this] { return caller->calls > 0; }));
+    EXPECT_EQ(caller->retWhenTold, -1);
     ExpectOldIdentity();
     EXPECT_TRUE(log.Contains("loginByDevNo failed")) << log.All();
     EXPECT_FALSE(log.Contains("DEVICE-42")) << log.All();
+}
+
+TEST_F(LoginRoutineTest, AnObjectGoneOrWithoutTheMethodIsNotToldAndTheAnswerStillCounts) {
+    Client::SetBaseAddress("http://127.0.0.1:1/games3/api?func=");
+    eng::GameObject* other = eng::GameObject::Create("Other");
+    other->AddComponent<LoginCaller>();
+    LogCapture log;
+    StartLogin(other, "OnLoginTypo");
+    ASSERT_TRUE(FramesUntil([&log] { return log.Contains("loginByDevNo failed"); }));
+    eng::Engine::Frame(1.0 / 60.0);
+    EXPECT_TRUE(log.Contains("OnLoginTypo")) << "a receiver the caller named but lacks is reported: " << log.All();
+    // The object to tell is destroyed while the request runs: nothing is sent, nothing breaks.
+    StartLogin(other, "OnLogin");
+    eng::Destroy(other);
+    ASSERT_TRUE(FramesUntil([] { return eng::Http().Pending() == 0; }));
+    EXPECT_EQ(eng::GameObject::Find("Other"), nullptr);
+    EXPECT_EQ(Client::ret, -1);
 }
 
 }  // namespace

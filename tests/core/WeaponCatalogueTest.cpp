@@ -143,6 +143,40 @@ TEST_F(WeaponCatalogueTest, EquipeGunIgnoresIndicesOutsideTheCatalogue) {
     EXPECT_TRUE(log.Contains("EquipeGun(23)")) << log.All();
 }
 
+// The three empty entries after the file's weapons are no weapon to hold: a stored index naming one
+// is refused like any index outside the catalogue, and so is setting one.
+TEST_F(WeaponCatalogueTest, StoredIndicesOfTheEmptyEntriesFallBackToWeaponZero) {
+    const struct {
+        int stored;
+        int loaded;
+    } cases[] = {{19, 19}, {20, 0}, {22, 0}, {23, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        eng::Store().SetInt("P.curSelectedGun", c.stored);
+        eng::Store().SetInt("P.curSelectedSubGun", c.stored);
+        LogCapture log;
+        Player().initPlayer();
+        EXPECT_EQ(Player().getCurSelectedGun(), c.loaded);
+        EXPECT_EQ(Player().getCurSelectedMainGun(), c.loaded);
+        EXPECT_EQ(Player().getCurSelectedSubGun(), c.loaded);
+        EXPECT_EQ(log.Contains("P.curSelectedSubGun " + std::to_string(c.stored) + " is not a catalogue weapon (0..19)"),
+                  c.loaded != c.stored)
+            << log.All();
+    }
+    Player().setCurSelectedSubGun(5);
+    LogCapture log;
+    Player().setCurSelectedGun(20);
+    Player().setCurSelectedMainGun(21);
+    Player().setCurSelectedSubGun(22);
+    Wm().EquipeGun(20);
+    EXPECT_EQ(Player().getCurSelectedGun(), 0);
+    EXPECT_EQ(Player().getCurSelectedMainGun(), 0);
+    EXPECT_EQ(Player().getCurSelectedSubGun(), 5);
+    EXPECT_EQ(eng::Store().GetInt("P.curSelectedSubGun"), 5);
+    EXPECT_TRUE(log.Contains("weapon in hand 20 is not a catalogue weapon")) << log.All();
+    EXPECT_TRUE(log.Contains("EquipeGun(20)")) << log.All();
+}
+
 TEST_F(WeaponCatalogueTest, EquipeCurSelectedGunFallsBackToTheMainSlot) {
     Player().setCurSelectedMainGun(0);
     Player().setCurSelectedSubGun(5);
@@ -176,6 +210,10 @@ TEST_F(WeaponCatalogueTest, LookupsOutsideTheCatalogueAreAbsent) {
     EXPECT_EQ(Wm().GetWeapon(23), nullptr);
     EXPECT_EQ(Wm().GetWeapon(-1), nullptr);
     EXPECT_EQ(Wm().GetWeapon(55), nullptr);
+    EXPECT_EQ(Wm().FindWeapon(55), nullptr);
+    EXPECT_EQ(Wm().FindWeapon(23), nullptr);
+    EXPECT_EQ(Wm().FindWeapon(-1), nullptr);
+    EXPECT_EQ(Wm().FindWeapon(22), Wm().GetWeapon(22));
     Player().curSelectedGun = 40;  // written directly, as other subsystems may
     EXPECT_EQ(Wm().GetCurSelectWeapon(), nullptr);
     Player().curSelectedGun = 5;

@@ -6,12 +6,14 @@
 #include "core/GameManagerR.h"
 #include "core/GamePlayR.h"
 #include "core/GameR.h"
+#include "core/GameResR.h"
 #include "core/LoadGame.h"
 #include "core/ProfilePrefs.h"
 #include "engine/scene/Scene.h"
 #include "missions/LevelModeManager.h"
 #include "missions/ZombieQModeManager.h"
 #include "player/ArmR.h"
+#include "player/PlayerWeapons.h"
 #include "player/PlayerRManager.h"
 #include "screens/AdjustGui.h"
 #include "screens/PlayUI.h"
@@ -35,6 +37,8 @@ glm::vec3 PlayerPosition() { return eng::GameObject::FindWithTag("Player")->tran
 
 TEST_F(GameTest, ALevelMissionStartsWithFullHealthTheHudShownAndTheLevelModeRunning) {
     BootMenu();
+    GameManagerR::rewardCoins = 250;  // the last mission's reward
+    PlayerRManager::player->blood = 0.0f;
     Lines log;
     EnterMission(1);
     EXPECT_EQ(GameR::gameState(), GameState::GAMEPLAY);
@@ -192,17 +196,94 @@ TEST_F(GameTest, MissionsPlayedAreStoredUpToSeven) {
     EXPECT_EQ(GameR::gameManager->ydcount, 7);
 }
 
-TEST_F(GameTest, ClearAllAndClearEffectRemoveTaggedLeftovers) {
+TEST_F(GameTest, TheMissionStartClearsTheLastMissionsLeftovers) {
     BootMenu();
-    const eng::LoadResult result = eng::SceneLoader::LoadText(R"({"objects": [
-        {"name": "a", "tag": "Gangsters"}, {"name": "b", "tag": "ZombieDeath"}, {"name": "c", "tag": "EF"},
-        {"name": "d", "tag": "Egg"}, {"name": "e", "tag": "Medical"}, {"name": "keep", "tag": "Untagged"}]})",
-                                                              "left.json");
-    ASSERT_TRUE(result.ok);
-    GameR::gameManager->ClearAll();
-    GameR::gameManager->ClearEffect();
+    EnterMission(1);
+    const char* const leftovers[] = {"GangstersDeath", "Gangsters", "Medical", "Zombie", "ZombieDeath", "EF", "Egg"};
+    for (const char* tag : leftovers) eng::GameObject::Create(std::string("left ") + tag)->tag = tag;
+    eng::GameObject::Create("keep");
+    GameR::gameManager->StartGame();
     Frames(1);
-    for (const char* tag : {"Gangsters", "ZombieDeath", "EF", "Egg", "Medical"})
-        EXPECT_EQ(eng::GameObject::FindWithTag(tag), nullptr) << tag;
+    for (const char* tag : leftovers) EXPECT_EQ(eng::GameObject::FindWithTag(tag), nullptr) << tag;
     EXPECT_NE(eng::GameObject::Find("keep"), nullptr);
+}
+
+TEST_F(GameTest, TheMissionStartHandsOverTheScenesTemplates) {
+    BootMenu();
+    EnterMission(2);
+    const WeaponManagerR& weapons = *GameR::weaponManager;
+    for (int i = 0; i < weapons.FileWeaponCount(); ++i) EXPECT_TRUE(weapons.GetWeapon(i)->pref) << "weapon " << i;
+    for (const MapR& map : GameR::mapManager->maps) EXPECT_TRUE(map.pref) << map.index;
+    // One of each kind, by what it is.
+    ASSERT_TRUE(weapons.GetWeapon(GUNS::M4)->pref);
+    EXPECT_EQ(weapons.GetWeapon(GUNS::M4)->pref->rootName(), "M4");
+    ASSERT_TRUE(GameR::mapManager->GetMapByIndex(1)->pref);
+    EXPECT_EQ(GameR::mapManager->GetMapByIndex(1)->pref->rootName(), "Map2");
+    ASSERT_TRUE(GameR::propManager->getDecoy()->pref);
+    EXPECT_EQ(GameR::propManager->getDecoy()->pref->rootName(), "Egg");
+    const GameResR* res = GamePlayR::gameRes.Get();
+    ASSERT_NE(res, nullptr);
+    const struct {
+        const eng::TemplateRef& effect;
+        const char* root;
+    } effects[] = {{res->hitWallEffect, "HitWall"},
+                   {res->bloodOutEffectGreen, "BloodOutGreen"},
+                   {res->bloodOutEffectRed, "BloodOutRed"},
+                   {res->playerbloodOutEffect, "PlayerBloodOut"},
+                   {res->zombieDieExplosion, "ZombieDieExplosion"},
+                   {res->ProjectileTemplate, "Projectile"}};
+    for (const auto& e : effects) {
+        ASSERT_TRUE(e.effect) << e.root;
+        EXPECT_EQ(e.effect->rootName(), e.root);
+    }
+    EXPECT_TRUE(res->fireEffect);
+    EXPECT_TRUE(res->lineEf);
+}
+
+TEST_F(GameTest, ClearAllMapsRemovesTheMapAndNothingElse) {
+    BootMenu();
+    EnterMission(1);
+    eng::GameObject* map = eng::GameObject::FindWithTag("MAP");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->name, "Map1");
+    GameR::mapManager->ClearAllMaps();
+    Frames(1);
+    EXPECT_EQ(eng::GameObject::FindWithTag("MAP"), nullptr);
+    EXPECT_NE(eng::GameObject::FindWithTag("PlayerPosition"), nullptr);
+    EXPECT_NE(eng::GameObject::FindWithTag("Player"), nullptr);
+}
+
+// The gameplay root brings the mission start and the weapon root in one template: the start equips
+// the mission's weapon before the weapon root picks up the weapon in hand.
+TEST_F(GameTest, TheWeaponRootStartsWithTheWeaponTheMissionStartPutInHand) {
+    BootMenu();
+    PlayerR& profile = *PlayerRManager::player;
+    profile.setCurSelectedGun(GUNS::M4);  // owned, stored: what the HUD reloads
+    profile.setCurSelectedSubGun(GUNS::Trg42);
+    GameR::modeManager->curMode = GameMode::SniperMode;  // its start puts the secondary weapon in hand
+    EnterMission(1);
+    EXPECT_EQ(profile.getCurSelectedGun(), GUNS::Trg42);
+    const PlayerWeapons* root = nullptr;
+    for (eng::GameObject* object : eng::SceneManager::RootObjects())
+        if (!root) root = object->GetComponentInChildren<PlayerWeapons>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->currentWeapon, GUNS::Trg42 + 1);
+}
+
+// A scene whose crosshair and mission start wake together: the crosshair's own start (spread 30)
+// comes first, so the spread the mission start sets stays.
+TEST_F(GameTest, TheCrosshairIsReadyBeforeTheMissionStartSetsItsSpread) {
+    BootMenu();
+    for (eng::GameObject* root : eng::SceneManager::RootObjects()) eng::Destroy(root);
+    Frames(1);
+    const eng::LoadResult result = eng::SceneLoader::LoadText(R"({"objects": [
+        {"name": "UI Root", "components": [{"type": "AdjustGui"}]},
+        {"name": "Root", "tag": "GamePlay", "components": [{"type": "GamePlayR"}]},
+        {"name": "Games", "tag": "Games", "components": [{"type": "ArmR"}]}]})",
+                                                              "together.json");
+    ASSERT_TRUE(result.ok);
+    Frames(2);
+    ASSERT_TRUE(GamePlayR::arm);
+    ASSERT_GT(AdjustGui::xScale, 0.0f);
+    EXPECT_FLOAT_EQ(GamePlayR::arm->lSize, 20.0f * AdjustGui::xScale);
 }

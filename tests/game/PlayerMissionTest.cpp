@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
 #include "engine/input/Input.h"
@@ -54,6 +56,24 @@ TEST_F(PlayerMissionTest, TheStickWalksThePlayerForwardOnTheFloor) {
     const glm::vec3 end = PlayerPosition();
     EXPECT_GT(end.z - start.z, 2.0f);
     EXPECT_NEAR(end.y, start.y, 0.2f);  // still on the floor
+}
+
+TEST_F(PlayerMissionTest, TheTestMapsMovingPlatformCarriesThePlayer) {
+    EnterTestMap();
+    eng::GameObject* platform = eng::GameObject::Find("MovingPlatform");
+    ASSERT_NE(platform, nullptr);
+    eng::Transform* player = eng::GameObject::FindWithTag("Player")->transform();
+    player->SetPosition(platform->transform()->position() + glm::vec3(0.0f, 1.0f, 0.0f));
+    Frames(45);  // lands on the deck
+    ASSERT_EQ(player->parent(), platform->transform()) << "riding the platform";
+    const glm::vec3 deckFrom = platform->transform()->position();
+    const glm::vec3 from = player->position();
+    Frames(60);
+    const glm::vec3 moved = platform->transform()->position() - deckFrom;
+    EXPECT_GT(glm::length(moved), 0.5f) << "the platform moves";
+    const glm::vec3 carried = player->position() - from;
+    EXPECT_NEAR(carried.x, moved.x, 0.05f);
+    EXPECT_NEAR(carried.z, moved.z, 0.05f);
 }
 
 TEST_F(PlayerMissionTest, HoldingTheFireButtonFiresAndCountsShots) {

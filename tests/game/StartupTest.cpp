@@ -13,6 +13,7 @@
 #include "sdk/SDKMgr.h"
 
 using gametest::GameTest;
+using gametest::Lines;
 
 TEST_F(GameTest, FirstStartCreatesEveryManagerAndOpensTheMenuThroughTheLoadingState) {
     EXPECT_FLOAT_EQ(GameR::sensitivityValue, 0.65f);
@@ -36,13 +37,22 @@ TEST_F(GameTest, ALaterMenuSceneKeepsTheManagersAndSettingsButRefreshesTheSoundB
     const WeaponManagerR* weapons = GameR::weaponManager.get();
     const PlayerR* profile = PlayerRManager::player.get();
     GameSoundResR* firstBank = GameR::gameSoundRes.Get();
-    GameR::sensitivityValue = 0.9f;  // in memory only: a second start-up must not reload it
+    // Stored values differ from memory, so a second start-up that read them again would show.
+    GameR::SetSensitivityValue(0.8f);
+    GameR::SetSmoothSpeed(0.3f);
+    GameR::sensitivityValue = 0.9f;
+    GameR::smoothSpeed = 0.7f;
+    SDKMgr::Instance()->HideBanner();  // a second SDK start would show it again
 
+    Lines log;
     ASSERT_TRUE(eng::SceneManager::LoadScene("UI2"));
     Frames(1);
     EXPECT_EQ(GameR::weaponManager.get(), weapons);
     EXPECT_EQ(PlayerRManager::player.get(), profile);
     EXPECT_FLOAT_EQ(GameR::sensitivityValue, 0.9f);
+    EXPECT_FLOAT_EQ(GameR::smoothSpeed, 0.7f);
+    EXPECT_FALSE(log.Contains("PelmarSDK: InitSDK")) << log.All();
+    EXPECT_FALSE(SDKMgr::Instance()->bannerVisible);
     ASSERT_TRUE(GameR::gameSoundRes);
     EXPECT_NE(GameR::gameSoundRes.Get(), firstBank);
     // Back in the menu scene after the first start, the store hub opens on its weapon tab.
@@ -77,10 +87,38 @@ TEST_F(GameTest, TheFirstInterstitialHidesTheOverlayAgainHalfASecondLater) {
     BootMenu();
     Loading* loading = Loading::loadScript.Get();
     ASSERT_NE(loading, nullptr);
+    // A hide already due sooner is replaced by the later one; had it run, the menu would be back
+    // (state MENU) before the half second is over.
+    loading->Invoke("HideLoading", 0.2f);
+    GameR::SetGameState(GameState::SETTING);
     loading->HideLoadingDeleay();
+    EXPECT_FALSE(loading->IsInvoking("HideLoading"));
     Frames(20);
+    EXPECT_EQ(GameR::gameState(), GameState::SETTING);
     EXPECT_FALSE(Ads::LoadingAdsShowed);
     Frames(20);
     EXPECT_TRUE(Ads::LoadingAdsShowed);
     EXPECT_EQ(GameR::gameState(), GameState::MENU);
+}
+
+TEST_F(GameTest, AStartUpSceneWithoutItsSoundBankSaysSo) {
+    const struct {
+        const char* objects;
+        const char* logged;
+    } cases[] = {
+        {R"({"objects": [{"name": "GameR2", "components": [{"type": "GameR"}]}]})",
+         "scene \"UI2\" has no object tagged \"Games\""},
+        {R"({"objects": [{"name": "Bank", "tag": "Games"}, {"name": "GameR2", "components": [{"type": "GameR"}]}]})",
+         "\"Bank\" in scene \"UI2\" has no GameSoundResR"},
+    };
+    BootMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        for (eng::GameObject* games : eng::GameObject::FindGameObjectsWithTag("Games")) eng::Destroy(games);
+        Frames(1);
+        Lines log;
+        ASSERT_TRUE(eng::SceneLoader::LoadText(c.objects, "probe.json").ok);
+        EXPECT_FALSE(GameR::gameSoundRes);
+        EXPECT_TRUE(log.Contains(c.logged)) << log.All();
+    }
 }

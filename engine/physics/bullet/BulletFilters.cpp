@@ -42,13 +42,13 @@ bool ChildShapesMeet(const btCollisionShape* shape0, const btCollisionShape* sha
     return !a->layers->Ignores(a->Layer(), b->Layer());
 }
 
-// Touching colliders use the average of their materials.
+// Touching colliders combine their materials (Bullet's own rule would multiply the frictions).
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
                       const btCollisionObjectWrapper* wrap1, int, int) {
     const BulletCollider* a = ColliderOfWrapper(wrap0);
     const BulletCollider* b = ColliderOfWrapper(wrap1);
     if (!a || !b) return true;
-    point.m_combinedFriction = 0.5f * (a->desc.material.friction + b->desc.material.friction);
+    point.m_combinedFriction = CombinedFriction(a->desc.material, b->desc.material);
     point.m_combinedRestitution = 0.5f * (a->desc.material.bounciness + b->desc.material.bounciness);
     return true;
 }

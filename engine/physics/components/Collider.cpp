@@ -9,6 +9,7 @@ ENG_DESCRIBE(Collider) {
     d.Field("isTrigger", &Collider::isTrigger);
     d.Field("friction", &Collider::friction);
     d.Field("bounciness", &Collider::bounciness);
+    d.Field("frictionCombine", &Collider::frictionCombine);
 }
 
 Collider::~Collider() {

@@ -47,9 +47,11 @@ class Collider : public Component {
 
     /// Reports overlaps (OnTrigger...) instead of colliding.
     bool isTrigger = false;
-    /// Surface response; two touching colliders use the average of their values.
+    /// Surface response; two touching colliders use the average of their values, unless one asks for
+    /// another friction rule (physics::FrictionCombine: 0 average, 1 minimum, 2 multiply, 3 maximum).
     float friction = 0.6f;
     float bounciness = 0.0f;  ///< 0 = no bounce, 1 = full bounce
+    int frictionCombine = 0;
 
     /// The rigid body this collider is part of, or null for a static collider (or while not in the world).
     Rigidbody* attachedRigidbody() const;
@@ -90,6 +92,7 @@ private:
     bool lastTrigger = false;
     float lastFriction = 0.6f;
     float lastBounciness = 0.0f;
+    int lastFrictionCombine = 0;
     std::string lastProblem;  // why the shape was last refused (logged once per distinct reason)
     bool registered = false;
 };

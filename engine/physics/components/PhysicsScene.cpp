@@ -32,6 +32,16 @@ bool Near(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, 
 
 std::string Quoted(const Component& c) { return "'" + c.gameObject()->name + "'"; }
 
+physics::FrictionCombine FrictionRule(const Collider& collider) {
+    const int rule = collider.frictionCombine;
+    if (rule >= 0 && rule <= static_cast<int>(physics::FrictionCombine::Maximum))
+        return static_cast<physics::FrictionCombine>(rule);
+    LogError(collider.type().name() + " on " + Quoted(collider) + ": frictionCombine " +
+             std::to_string(rule) +
+             " is not 0 (average), 1 (minimum), 2 (multiply) or 3 (maximum); the average is used");
+    return physics::FrictionCombine::Average;
+}
+
 /// How many parents the transform has; parents are written back before their children.
 int Depth(const Transform& t) {
     int depth = 0;
@@ -279,6 +289,7 @@ void PhysicsScene::Attach(Collider& collider) {
     collider.lastTrigger = collider.isTrigger;
     collider.lastFriction = collider.friction;
     collider.lastBounciness = collider.bounciness;
+    collider.lastFrictionCombine = collider.frictionCombine;
     if (auto problem = physics::ShapeProblem(placed.shape)) {
         const auto* meshShape = std::get_if<physics::MeshShape>(&placed.shape);
         const bool namedAlready = meshShape && !meshShape->mesh;  // MeshCollider logged the unknown name
@@ -297,7 +308,7 @@ void PhysicsScene::Attach(Collider& collider) {
     desc.layer = collider.lastLayer;
     desc.isTrigger = collider.isTrigger;
     desc.userId = UserIdOf(collider);
-    desc.material = {collider.friction, collider.bounciness};
+    desc.material = {collider.friction, collider.bounciness, FrictionRule(collider)};
     physics::BodyId body;
     if (owner) {
         body = owner->bodyId;
@@ -503,7 +514,8 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
     }
     const Placement placed = Place(collider, owner);
     const bool materialChanged =
-        collider.friction != collider.lastFriction || collider.bounciness != collider.lastBounciness;
+        collider.friction != collider.lastFriction || collider.bounciness != collider.lastBounciness ||
+        collider.frictionCombine != collider.lastFrictionCombine;
     if (placed.offset != collider.lastOffset || placed.offsetRotation != collider.lastOffsetRotation ||
         materialChanged) {
         Attach(collider);  // a new place on its body (center, direction, a child that moved) or surface

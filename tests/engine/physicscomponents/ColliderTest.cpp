@@ -180,6 +180,43 @@ TEST_F(ColliderComponentTest, BadShapesAreReportedWithTheirObjectAndJoinOnceFixe
     EXPECT_TRUE(Logged("CapsuleCollider on 'Odd': direction 5"));
 }
 
+TEST_F(ColliderComponentTest, AColliderChoosesHowItsFrictionCombinesWithWhatItTouches) {
+    // A frictionless crate slides over a floor of friction 0.6 at 3 m/s for half a second.
+    struct Case {
+        int rule;
+        float minSpeed, maxSpeed;
+    };
+    const Case cases[] = {
+        {0, 1.3f, 1.8f},   // average 0.3: it slows by about 2.9 m/s per second
+        {1, 2.95f, 3.0f},  // minimum 0: nothing slows it
+        {2, 2.95f, 3.0f},  // product 0
+        {3, 0.0f, 0.3f},   // maximum 0.6: it comes to a stop
+    };
+    StaticBox("Floor", {0, -0.5f, 0}, {100, 1, 100})->GetComponent<BoxCollider>()->friction = 0.6f;
+    float z = -20.0f;
+    std::vector<std::pair<Rigidbody*, const Case*>> crates;
+    for (const auto& c : cases) {
+        GameObject* crate = DynamicBox("Crate", {0, 0.5f, z});
+        auto* box = crate->GetComponent<BoxCollider>();
+        box->friction = 0.0f;
+        box->frictionCombine = c.rule;
+        crates.emplace_back(crate->GetComponent<Rigidbody>(), &c);
+        z += 10.0f;
+    }
+    Steps(10);  // settled on the floor
+    for (auto& [body, c] : crates) body->SetVelocity({3, 0, 0});
+    Steps(25);
+    for (auto& [body, c] : crates) {
+        SCOPED_TRACE(c->rule);
+        EXPECT_GE(body->velocity().x, c->minSpeed);
+        EXPECT_LE(body->velocity().x, c->maxSpeed);
+    }
+    GameObject* odd = DynamicBox("Odd", {0, 0.5f, 20});
+    odd->GetComponent<BoxCollider>()->frictionCombine = 7;
+    Steps(1);
+    EXPECT_TRUE(Logged("BoxCollider on 'Odd': frictionCombine 7 is not 0 (average)"));
+}
+
 TEST_F(ColliderComponentTest, MeshCollidersAreStaticTrianglesOrBoundsBoxesUnderABody) {
     GameObject* ramp = GameObject::Create("Ramp");
     ramp->transform()->localScale = {10, 1, 10};

@@ -2,6 +2,8 @@
 // receivers, upward and broadcast delivery, subtypes, routines and UI-style calls through the one
 // description), component queries over the hierarchy, finds by name and tag, layers.
 
+#include <limits>
+
 #include "SceneTestSupport.h"
 
 namespace scenetest {
@@ -47,6 +49,36 @@ TEST_F(SceneMessages, EveryArgumentKindReachesItsReceiverWithIntFloatConversion)
     target->SendMessage("OnNothing", 42);  // a receiver without a parameter ignores the argument
     EXPECT_EQ(receiver->calls, 11);
     EXPECT_TRUE(Problems().empty());
+}
+
+// A float without an int value is refused with a log line, never converted into some count.
+TEST_F(SceneMessages, AFloatWithoutAnIntValueIsRefusedByAnIntReceiver) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float refused[] = {nan, inf, -inf, 3.0e9f, -3.0e9f, 2147483648.0f, -2147483904.0f};
+    for (const float f : refused) {
+        SCOPED_TRACE(f);
+        receiver->intValue = 12345;
+        const size_t before = Problems().size();
+        target->SendMessage("OnInt", f);
+        EXPECT_EQ(receiver->intValue, 12345);
+        ASSERT_GT(Problems().size(), before);
+        EXPECT_NE(Problems()[before].find("has no int value"), std::string::npos) << Problems()[before];
+    }
+    EXPECT_EQ(receiver->calls, 0);
+    // The ends of int's range that a float holds exactly still convert.
+    const struct {
+        float in;
+        int out;
+    } kept[] = {{-2147483648.0f, std::numeric_limits<int>::min()}, {2147483520.0f, 2147483520}, {-0.9f, 0}};
+    for (const auto& c : kept) {
+        target->SendMessage("OnInt", c.in);
+        EXPECT_EQ(receiver->intValue, c.out) << c.in;
+    }
+    EXPECT_EQ(receiver->calls, 3);
+    // Delayed calls and routines started by name take the same road.
+    EXPECT_FALSE(eng::MessageArg(nan).As<int>());
+    EXPECT_EQ(eng::MessageArg(7.9f).As<int>(), 7);
 }
 
 TEST_F(SceneMessages, AMismatchedArgumentWarnsAndSkipsThatReceiverOnly) {

@@ -83,7 +83,8 @@ eng::GameObject* BodyTest::Rig(float feet, const std::string& playerFields, cons
       {"name": "Player", "tag": "Player", "layer": 11, "transform": {"position": [0, )" + y + R"(, 0]},
        "components": [
          {"type": "Rigidbody", "fields": {"freezeRotation": true}},
-         {"type": "CapsuleCollider", "fields": {"height": 1.32, "radius": 0.33, "friction": 0}},
+         {"type": "CapsuleCollider",
+          "fields": {"height": 1.32, "radius": 0.33, "friction": 0, "frictionCombine": 1}},
          {"type": "FPSRigidBodyWalker", "fields": )" + walkerFields + R"(},
          {"type": "FPSPlayer", "fields": )" + playerFields + R"(},
          {"type": "Footsteps"}, {"type": "HorizontalBob"}, {"type": "VerticalBob"}]},

@@ -6,6 +6,7 @@
 
 #include "BodyTestSupport.h"
 #include "core/GameR.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "player/CameraKick.h"
 #include "player/FPSRigidBodyWalker.h"
@@ -160,12 +161,22 @@ TEST_F(ViewTest, AStrayPlayerIsMovedBackWithTheSceneButNotTheScreenImages) {
     eng::GameObject* flash = eng::GameObject::Create("Flash");
     flash->SetLayer(14);
     flash->transform()->SetPosition({0.5f, 0.5f, 1000});
+    // Smoke rising from the crate: world-space particles of a system below the crate's root.
+    eng::GameObject* smoke = eng::GameObject::Create("Smoke");
+    smoke->transform()->SetParent(crate->transform(), false);
+    auto* particles = smoke->AddComponent<eng::ParticleSystem>();
+    particles->startSpeed = 0.0f;
+    particles->enableEmission = false;
+    particles->Emit(3);
     Frames(1);
     player->transform()->SetPosition({701, 0.8f, 0});
     Frames(1);
     EXPECT_NEAR(glm::length(player->transform()->position()), 0.0f, 0.05f);
     EXPECT_NEAR(crate->transform()->position().x, 4.0f, 0.05f);
     EXPECT_NEAR(flash->transform()->position().z, 1000.0f, 1e-3f);
+    ASSERT_EQ(particles->particleCount(), 3);
+    for (const eng::Particle& p : particles->particles())
+        EXPECT_NEAR(glm::distance(p.position, glm::vec3(4, -0.8f, 3)), 0.0f, 0.05f) << "moved with the scene";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "BodyTestSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
@@ -234,6 +236,30 @@ TEST_F(WalkerTest, RidesAPlatformOnLayer15AndSlidesOffSteepSlopes) {
     EXPECT_EQ(player->transform()->parent()->gameObject()->name, "Platform");
 }
 
+TEST_F(WalkerTest, AMovingPlatformCarriesThePlayerStandingOnIt) {
+    Floor(-3.0f);
+    Build(R"({"objects": [
+      {"name": "Deck", "layer": 15, "transform": {"position": [0, -0.1, 0]},
+       "components": [{"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false}},
+                      {"type": "BoxCollider", "fields": {"size": [4, 0.2, 4]}},
+                      {"type": "MovingPlatform",
+                       "fields": {"pointA": "@EndA", "pointB": "@EndB", "speed": 0.01}}]},
+      {"name": "EndA", "transform": {"position": [0, 0, -5]}},
+      {"name": "EndB", "transform": {"position": [0, 0, 5]}}]})");
+    Make();
+    const eng::GameObject* deck = eng::GameObject::Find("Deck");
+    Seconds(1.0f);  // standing at full height
+    ASSERT_TRUE(walker->parentState) << "standing on the deck";
+    const glm::vec3 deckFrom = deck->transform()->position();
+    const glm::vec3 from = Position();
+    Seconds(2.0f);
+    const glm::vec3 moved = deck->transform()->position() - deckFrom;
+    EXPECT_NEAR(moved.z, 1.2f, 0.05f) << "0.6 m/s along z";
+    EXPECT_NEAR(moved.x, -1.2f, 0.05f) << "and against x";
+    EXPECT_NEAR(glm::distance(Position() - from, moved), 0.0f, 0.05f) << "the player went with it";
+    EXPECT_TRUE(walker->grounded);
+}
+
 TEST_F(WalkerTest, ASlopeSteeperThanTheLimitIsTooSteep) {
     Build(R"({"objects": [{"name": "Ramp", "transform": {"position": [0, 0, 0], "rotation": [50, 0, 0]},
               "components": [{"type": "BoxCollider", "fields": {"size": [10, 1, 10]}}]}]})");
@@ -287,12 +313,25 @@ TEST_F(WalkerTest, DeathStopsSteeringAndTurningAndDropsTheView) {
     Floor();
     Make();
     Seconds(1.0f);
+    const eng::Rigidbody* body = player->GetComponent<eng::Rigidbody>();
+    const eng::Component* look = eng::GameObject::FindWithTag("FPSCamera")->GetComponent<eng::Component>();
+    // The same stick with a sliver of health left (above 0 is alive): read, steered, standing.
+    PlayerRManager::GetPlayer()->blood = 0.5f;
+    Stick({0.0f, 1.0f});
+    Seconds(0.6f);
+    EXPECT_GT(walker->inputY, 0.5f);
+    EXPECT_TRUE(body->freezeRotation);
+    EXPECT_TRUE(look->enabled);
+    EXPECT_GE(walker->midPos, walker->standingCamHeight);
+    Release();
+    Seconds(0.2f);
+
     PlayerRManager::GetPlayer()->blood = 0.0f;
     Stick({0.0f, 1.0f});
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(walker->inputY, 0.0f);  // no input is read once dead
-    EXPECT_FALSE(player->GetComponent<eng::Rigidbody>()->freezeRotation);
-    EXPECT_FALSE(eng::GameObject::FindWithTag("FPSCamera")->GetComponent<eng::Component>()->enabled);
+    EXPECT_FALSE(body->freezeRotation);
+    EXPECT_FALSE(look->enabled);
     EXPECT_NEAR(walker->midPos, walker->crouchingCamHeight, 1e-4f);
 }
 

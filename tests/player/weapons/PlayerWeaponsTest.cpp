@@ -2,6 +2,8 @@
 // the bounds of weaponOrder.
 
 #include "WeaponTestSupport.h"
+#include "core/WeaponR.h"
+#include "core/PlayerR.h"
 #include "engine/anim/Animation.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
@@ -79,8 +81,41 @@ TEST_F(PlayerWeaponsTest, LaterASwitchLowersPlaysAndBlocksFiring) {
     EXPECT_EQ(Current().bulletsLeft(), start - 1);
 }
 
+TEST_F(PlayerWeaponsTest, TheRootCarriesWhatTheProfileOwnsAndCyclesOverOnlyThose) {
+    eng::Input::Install();
+    PlayerR* profile = PlayerRManager::GetPlayer();
+    profile->curSelectedMainGun = 0;
+    profile->curSelectedSubGun = kM4;
+    ASSERT_TRUE(Record(0).active && Record(kM4).active) << "a first start owns weapons 0 and 4";
+    BuildRig(kM4);
+    for (int gun = 0; gun < 20; ++gun)
+        EXPECT_EQ(Weapon(gun + 1).haveWeapon, gun == 0 || gun == kM4) << "weapon " << gun;
+    Settle();
+    const int visits[] = {0 + 1, kM4 + 1, 0 + 1};
+    for (int expected : visits) {
+        eng::Input::state().MouseWheel(1.0f);
+        Run(1.0f);  // past the switch
+        EXPECT_EQ(rig.weapons->currentWeapon, expected);
+    }
+    eng::Input::state().MouseWheel(-1.0f);
+    Run(1.0f);
+    EXPECT_EQ(rig.weapons->currentWeapon, kM4 + 1);
+}
+
+TEST_F(PlayerWeaponsTest, AGunTriedForThisProcessIsCarriedWithoutBeingOwned) {
+    PlayerR* profile = PlayerRManager::GetPlayer();
+    profile->curSelectedMainGun = 0;
+    profile->curSelectedSubGun = 6;  // put in both slots by the try-gun offer, not bought
+    ASSERT_FALSE(Record(6).active);
+    BuildRig(6);
+    EXPECT_EQ(rig.weapons->currentWeapon, 6 + 1);
+    EXPECT_TRUE(Weapon(6 + 1).haveWeapon);
+    EXPECT_FALSE(Record(6).active) << "carrying it does not buy it";
+}
+
 TEST_F(PlayerWeaponsTest, NextAndPreviousSkipWeaponsNotCarried) {
     eng::Input::Install();
+    for (int gun : {kM4 + 1, kM4 + 2}) Record(gun).active = true;
     BuildRig(kM4);
     Settle();
     Weapon(kM4 + 2).haveWeapon = false;  // entry 6 is not carried
@@ -109,6 +144,11 @@ TEST_F(PlayerWeaponsTest, AtDeathTheWeaponInHandIsDroppedOnceAndTheHandsComeUp) 
     BuildRig(kM4);
     Settle();
     const int carried = rig.weapons->totalWeapons;
+    PlayerRManager::GetPlayer()->blood = 0.5f;  // alive: above 0
+    Run(0.5f);
+    EXPECT_FALSE(rig.weapons->deadDropped);
+    EXPECT_TRUE(Weapon(kM4 + 1).haveWeapon);
+    EXPECT_EQ(rig.weapons->currentWeapon, kM4 + 1);
     PlayerRManager::GetPlayer()->blood = 0.0f;
     Run(0.5f);
     EXPECT_TRUE(rig.weapons->deadDropped);
@@ -120,6 +160,7 @@ TEST_F(PlayerWeaponsTest, AtDeathTheWeaponInHandIsDroppedOnceAndTheHandsComeUp) 
 }
 
 TEST_F(PlayerWeaponsTest, TheBackupWeaponIsNeitherDroppableNorCounted) {
+    for (int gun = 0; gun < 20; ++gun) Record(gun).active = true;  // a profile that owns them all
     BuildRig(kM4);
     const WeaponBehavior& backup = Weapon(rig.weapons->backupWeapon);
     EXPECT_FALSE(backup.droppable);

@@ -1,9 +1,12 @@
 // Ejected shells on real physics, and the impact effect and sound of a hit by surface.
 
 #include "WeaponTestSupport.h"
+#include "core/WeaponR.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/components/Physics.h"
+#include "engine/physics/components/Rigidbody.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/PlayerRManager.h"
 #include "player/PlayerWeapons.h"
 #include "player/ShellEjection.h"
 #include "player/WeaponBehavior.h"
@@ -52,6 +55,7 @@ TEST_F(WeaponTest, AShotEjectsAShellThatFallsAwayAndIsRemovedAfterItsDuration) {
     Run(2.0f);
     EXPECT_LT(shell->transform()->position().y, 0.2f) << "it fell to the floor";
     EXPECT_FALSE(shell->GetComponent<ShellEjection>()->soundState) << "it clinked on landing";
+    EXPECT_FALSE(shell->GetComponent<eng::Rigidbody>()->isInWorld()) << "lying on the floor it rests";
     Run(3.0f);  // 5.5 s after the shot
     EXPECT_FALSE(shell) << "gone after shellDuration";
     EXPECT_TRUE(AllNamed("ShellMesh").empty());
@@ -103,6 +107,24 @@ TEST_F(WeaponTest, ImpactsPickTheirEffectAndSoundBySurface) {
         EXPECT_NE(std::find(c.sounds->begin(), c.sounds->end(), effects->hitSound), c.sounds->end());
         x += 2.5f;
     }
+}
+
+TEST_F(WeaponTest, ImpactEffectsRemoveThemselvesSoABurstLeavesNothingBehind) {
+    Record(kM4).bulletsPerClip = 150;  // one magazine for the whole burst
+    Record(kM4).bullets = 150;
+    BuildRig(kM4);
+    Settle();
+    MakeWall({0.0f, 2.0f, 8.0f}, {40.0f, 30.0f, 0.5f}, 30);
+    Frames(1);
+    const size_t before = eng::SceneManager::RootObjects().size();
+    Hold(true);
+    for (int frame = 0; frame < 60 * 30 && PlayerRManager::GetPlayer()->shootCount < 120; ++frame) Frames(1);
+    Hold(false);
+    ASSERT_EQ(PlayerRManager::GetPlayer()->shootCount, 120);
+    EXPECT_FALSE(AllNamed("ImpactConcrete").empty()) << "the shots hit the wall";
+    Run(6.0f);  // past the impacts' life and the shells' 5 s
+    EXPECT_TRUE(AllNamed("ImpactConcrete").empty());
+    EXPECT_LE(eng::SceneManager::RootObjects().size(), before + 2) << "120 shots left their objects behind";
 }
 
 TEST_F(WeaponTest, AnEnemyHitBleedsWithoutAnImpactSound) {

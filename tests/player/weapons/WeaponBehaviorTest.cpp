@@ -150,17 +150,28 @@ TEST_F(WeaponTest, ScenerySurvivesHitsAndRigidBodiesArePushed) {
     EXPECT_TRUE(log.Contains("Hit: Wall"));
 }
 
-TEST_F(WeaponTest, OnlyALivingPlayerShoots) {
+TEST_F(WeaponTest, OnlyALivingPlayerShootsOrReloads) {
     BuildRig(kPistol);
     Settle();
-    const int start = Current().bulletsLeft();
+    WeaponBehavior& pistol = Current();
+    // At death the weapon root drops the weapon in hand; here it already has, so the pistol stays in
+    // hand and only its own checks stand between a dead player and a shot or a reload.
+    rig.weapons->deadDropped = true;
+    const int start = pistol.bulletsLeft();
     PlayerRManager::GetPlayer()->blood = 0.5f;  // alive: above 0
     Tap();
-    EXPECT_EQ(Current().bulletsLeft(), start - 1);
+    EXPECT_EQ(pistol.bulletsLeft(), start - 1);
     Run(0.5f);
     PlayerRManager::GetPlayer()->blood = 0.0f;
     Tap();
-    EXPECT_EQ(Current().bulletsLeft(), start - 1);
+    EXPECT_EQ(pistol.bulletsLeft(), start - 1);
+    PlayUI::bReload = true;
+    Run(0.3f);
+    EXPECT_FALSE(rig.sights->reloading);
+    PlayerRManager::GetPlayer()->blood = 0.5f;
+    PlayUI::bReload = true;
+    Run(0.3f);
+    EXPECT_TRUE(rig.sights->reloading) << "the same press reloads for the living";
 }
 
 TEST_F(WeaponTest, ReloadCostsAWholeMagazineAndStoresTheSpares) {

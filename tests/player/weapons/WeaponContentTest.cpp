@@ -34,7 +34,7 @@ TEST_F(WeaponTest, EveryCatalogueWeaponHasItsObjectAndClips) {
             EXPECT_FALSE(w.haveWeapon);
             continue;
         }
-        EXPECT_TRUE(w.haveWeapon);
+        EXPECT_EQ(w.haveWeapon, Record(gun).active || gun == 4) << "carried: owned, or in hand";
         EXPECT_NE(w.bulletMask, 0);
         EXPECT_FLOAT_EQ(w.reloadTime, Record(gun).RELOAD);
         EXPECT_TRUE(w.fireSnd && w.reloadSnd && w.noammoSnd && w.readySnd);
