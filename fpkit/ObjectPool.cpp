@@ -79,7 +79,6 @@ eng::GameObject* ObjectPool::Take(Pool& pool, const glm::vec3& position, const g
     t->SetParent(parent, true);
     t->SetPosition(position);
     t->SetRotation(rotation);
-    if (auto* mark = object->GetComponent<PooledObject>()) mark->CancelReturn();
     object->SetActive(true);
     return object;
 }
@@ -156,9 +155,10 @@ ObjectPool::Pool& ObjectPool::FindOrAdd(const eng::GameObject* original) {
 
 int ObjectPool::Live(Pool* pool, bool outOnly) {
     if (!pool) return 0;
-    return static_cast<int>(std::count_if(pool->objects.begin(), pool->objects.end(), [outOnly](const auto& o) {
+    const auto live = [outOnly](const eng::Ref<eng::GameObject>& o) {
         return o && (!outOnly || o->activeSelf());
-    }));
+    };
+    return static_cast<int>(std::count_if(pool->objects.begin(), pool->objects.end(), live));
 }
 
 int ObjectPool::Count(const eng::TemplateRef& source) { return Live(Find(source), false); }
@@ -168,7 +168,8 @@ int ObjectPool::CountOut(const eng::GameObject* original) { return Live(Find(ori
 
 void ObjectPool::SetCapacity(int perSource) {
     if (perSource < 1) {
-        eng::LogError("ObjectPool: capacity " + std::to_string(perSource) + " refused; it must be at least 1");
+        eng::LogError("ObjectPool: capacity " + std::to_string(perSource) +
+                      " refused; it must be at least 1");
         return;
     }
     maxPerSource = perSource;
@@ -176,10 +177,13 @@ void ObjectPool::SetCapacity(int perSource) {
 
 void ObjectPool::Prune() {
     auto& pools = Pools();
-    for (const auto& p : pools) std::erase_if(p->objects, [](const eng::Ref<eng::GameObject>& o) { return !o; });
+    for (const auto& p : pools)
+        std::erase_if(p->objects, [](const eng::Ref<eng::GameObject>& o) { return !o; });
     // A pool left empty goes, so the next scene starts clean (its capacity warning included); a pool
     // whose original went with its scene can make nothing more.
-    std::erase_if(pools, [](const auto& p) { return p->objects.empty() || (!p->fromTemplate() && !p->original); });
+    std::erase_if(pools, [](const std::unique_ptr<Pool>& p) {
+        return p->objects.empty() || (!p->fromTemplate() && !p->original);
+    });
 }
 
 void ObjectPool::ResetStatics() {

@@ -18,7 +18,8 @@ float TracerLine::Age() const { return eng::Time::time() - shownAt; }
 void TracerLine::Awake() {
     line = GetComponent<eng::LineRenderer>();
     if (!line) {
-        eng::LogWarning("TracerLine on \"" + gameObject()->name + "\": no LineRenderer on the object; nothing is drawn");
+        eng::LogWarning("TracerLine on \"" + gameObject()->name +
+                        "\": no LineRenderer on the object; nothing is drawn");
         return;
     }
     startColor = line->startColor;

@@ -41,7 +41,8 @@ protected:
     static void Run(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
     /// A static box collider centred at `centre`.
-    static eng::GameObject* Wall(const glm::vec3& centre, const glm::vec3& size, const std::string& name = "Wall") {
+    static eng::GameObject* Wall(const glm::vec3& centre, const glm::vec3& size,
+                                 const std::string& name = "Wall") {
         eng::GameObject* wall = eng::GameObject::Create(name);
         wall->transform()->SetPosition(centre);
         wall->AddComponent<eng::BoxCollider>()->size = size;

@@ -116,7 +116,8 @@ TEST_F(ObjectPoolTest, AFullPoolHandsOutTheCopyOutLongestAndSaysSoOnce) {
     EXPECT_EQ(ObjectPool::Count(spark), 3);
     int warnings = 0;
     for (const auto& line : log.Lines())
-        if (line.find("templates/Spark.json") != std::string::npos && line.find("capacity of 3") != std::string::npos)
+        if (line.find("templates/Spark.json") != std::string::npos &&
+            line.find("capacity of 3") != std::string::npos)
             ++warnings;
     EXPECT_EQ(warnings, 1) << log.All();
 

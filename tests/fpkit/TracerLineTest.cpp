@@ -51,8 +51,10 @@ TEST_F(TracerLineTest, RunsFromTheMuzzleToTheWallAheadOrItsFullLength) {
     EXPECT_NEAR(line->WorldPositions()[0].z, 0.0f, 1e-4f);
 
     // Turned away from the wall, the same kind of tracer runs its full length.
-    eng::GameObject* open = ObjectPool::Instantiate(tracer, {0, 1, 0}, glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
-    EXPECT_NEAR(Length(*open->GetComponent<eng::LineRenderer>()), open->GetComponent<TracerLine>()->maxDistance, 0.01f);
+    const glm::quat away = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+    eng::GameObject* open = ObjectPool::Instantiate(tracer, {0, 1, 0}, away);
+    const float full = open->GetComponent<TracerLine>()->maxDistance;
+    EXPECT_NEAR(Length(*open->GetComponent<eng::LineRenderer>()), full, 0.01f);
 }
 
 TEST_F(TracerLineTest, FadesOverItsTimeThenGoesBackToThePool) {

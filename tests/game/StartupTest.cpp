@@ -35,7 +35,8 @@ TEST_F(GameTest, ALaterMenuSceneKeepsTheManagersAndSettingsButRefreshesTheSoundB
     BootMenu();
     const WeaponManagerR* weapons = GameR::weaponManager.get();
     const PlayerR* profile = PlayerRManager::player.get();
-    GameSoundResR* firstBank = GameR::gameSoundRes.Get();
+    // By handle, not address: the new bank may well be allocated where the old one was.
+    const eng::Ref<GameSoundResR> firstBank = GameR::gameSoundRes;
     GameR::sensitivityValue = 0.9f;  // in memory only: a second start-up must not reload it
 
     ASSERT_TRUE(eng::SceneManager::LoadScene("UI2"));
@@ -44,7 +45,8 @@ TEST_F(GameTest, ALaterMenuSceneKeepsTheManagersAndSettingsButRefreshesTheSoundB
     EXPECT_EQ(PlayerRManager::player.get(), profile);
     EXPECT_FLOAT_EQ(GameR::sensitivityValue, 0.9f);
     ASSERT_TRUE(GameR::gameSoundRes);
-    EXPECT_NE(GameR::gameSoundRes.Get(), firstBank);
+    EXPECT_FALSE(firstBank);
+    EXPECT_NE(GameR::gameSoundRes, firstBank);
     // Back in the menu scene after the first start, the store hub opens on its weapon tab.
     EXPECT_EQ(GameR::gameState(), GameState::WEAPON);
 }
