@@ -15,6 +15,10 @@
 ///
 /// The pools hold weak handles only: pooled objects belong to the scene they were made in and go with
 /// it; a scene change or Engine::Reset leaves no pool pointing at them. Main thread only.
+///
+///   eng::GameObject* shot = ObjectPool::Instantiate(res->ProjectileTemplate, muzzle, look);
+///   if (shot) shot->SendMessage("SetSender", transform());   // the projectile gives itself back
+///   ObjectPool::Return(spark, 0.5f);                           // or give an object back after a while
 class ObjectPool {
 public:
     /// Most objects one source may have at once.
@@ -23,7 +27,8 @@ public:
     // ---- Taking ---------------------------------------------------------------------------------
     /// A free copy of `source` at a world pose, under `parent` when given; a new copy when none is free.
     /// At the capacity the copy out the longest is taken back and handed out again (logged once per
-    /// source until the pools are cleared). Null (logged) for a null source.
+    /// source and scene). Null (logged) for a null source. A scene object kept hidden may serve as the
+    /// original; its copies are shown, the original stays as it is.
     static eng::GameObject* Instantiate(const eng::TemplateRef& source, const glm::vec3& position,
                                         const glm::quat& rotation, eng::Transform* parent = nullptr);
     static eng::GameObject* Instantiate(const eng::GameObject* original, const glm::vec3& position,

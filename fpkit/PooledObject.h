@@ -13,7 +13,6 @@ class PooledObject : public eng::Component {
     /// Hides the object once `delay` game seconds have passed (a later call replaces the time).
     void ReturnAfter(float delay);
     void CancelReturn() { returnAt = kNone; }
-    bool IsReturnDue() const { return returnAt != kNone; }
 
 protected:
     void Update() override;
