@@ -218,11 +218,11 @@ TEST_F(AnimTest, AnimatorCrossFadeBlendsSourceAndTarget) {
 TEST_F(AnimTest, AnimatorBlendStateMixesItsMotionsByItsParameter) {
     Soldier s = MakeSoldier();
     s.animator->SetInteger(kState, 6);
-    s.animator->SetFloat("fShoot", 0.5f);
+    s.animator->SetFloat("fShoot", 0.25f);
     Frames(1);
     ASSERT_TRUE(s.In("Base Layer.shoot"));
-    EXPECT_NEAR(s.X(), 5, 1e-4);  // half of 4 and half of 6
-    EXPECT_FLOAT_EQ(s.animator->GetCurrentAnimatorStateInfo(0).length, 1.5f);
+    EXPECT_NEAR(s.X(), 4.5, 1e-4);  // three quarters of 4, a quarter of 6
+    EXPECT_FLOAT_EQ(s.animator->GetCurrentAnimatorStateInfo(0).length, 1.25f);
     s.animator->SetFloat("fShoot", 3);  // beyond the last threshold: the last motion alone
     Frames(1);
     EXPECT_NEAR(s.X(), 6, 1e-4);
