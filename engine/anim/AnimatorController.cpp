@@ -567,9 +567,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     try {
         doc = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (const size_t at = what.find("syntax error"); at != std::string::npos) what = what.substr(at);
-        return fail(fileName + ": not valid JSON: " + what);
+        std::string what = e.what();  // "[json.exception...] parse error at line L, column C: ..."
+        if (const size_t at = what.find("at line"); at != std::string::npos) what = what.substr(at);
+        return fail(fileName + ": not valid JSON " + what);
     }
     try {
         return ControllerReader(fileName, problems).Read(doc);

@@ -102,6 +102,9 @@ struct AnimatorLayerDef {
 ///   canTransitionToSelf (any-state transitions only, default false). A transition needs a condition
 ///   or an exit time.
 /// - Names are unique: parameters by name and id, layers, and states within a layer.
+/// - A state that game code waits on to play out (normalised time at least 1) must leave by its exit
+///   time with a cross-fade: with a duration of 0 it is gone in the very step that reaches its end, so
+///   code that reads the animator after its step never sees it there.
 /// Members not listed are errors. A controller with any error is refused; every problem is reported as
 /// "<file>: <JSON path>: <what was found and what was expected>".
 class AnimatorController {

@@ -291,7 +291,7 @@ TEST_F(AnimTest, AnimatorControllerContentIsCheckedAndBadFilesAreRefused) {
         std::string json;
         const char* message;
     } bad[] = {
-        {"{\"layers\": [", "bad.json: not valid JSON"},
+        {"{\"layers\": [", "bad.json: not valid JSON at line 1, column 13"},
         {"[]", "bad.json: expected a JSON object, found []"},
         {"{}", "bad.json: layers: missing (expected an array of at least one layer)"},
         {R"({"layers": []})", "layers: expected an array of at least one layer, found []"},
