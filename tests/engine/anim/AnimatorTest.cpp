@@ -136,6 +136,19 @@ TEST_F(AnimTest, AnimatorTriggerFiresOnceAndIsConsumed) {
     s.animator->ResetTrigger("tHit");
     Frames(1);
     EXPECT_TRUE(s.In("Base Layer.idle"));
+
+    // Set while a cross-fade runs (no transition starts then), it waits for the fade to end.
+    s.animator->SetInteger(kState, 1);
+    Frames(1);
+    s.animator->SetInteger(kState, 0);
+    Frames(1);
+    ASSERT_TRUE(s.animator->IsInTransition(0));
+    s.animator->SetTrigger(hit);
+    Frames(5);
+    EXPECT_TRUE(s.In("Base Layer.idle"));
+    EXPECT_TRUE(s.animator->GetBool(hit));
+    Frames(1);
+    EXPECT_TRUE(s.In("Base Layer.hit"));
 }
 
 TEST_F(AnimTest, AnimatorExitTimeLeavesAPlayedOutStateAndTheSourceShowsDuringTheFade) {
