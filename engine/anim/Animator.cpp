@@ -111,21 +111,22 @@ void Animator::Report(const std::string& problem) const {
 
 Animator::Value* Animator::Param(int id, AnimatorParameterType type, const char* call) const {
     EnsureLoaded();
-    const std::string owner = "Animator on \"" + gameObject()->name + "\": ";
+    // Messages are built only when something is wrong: setters run every frame.
+    auto owner = [this] { return "Animator on \"" + gameObject()->name + "\": "; };
     if (!active) {
-        Report(owner + "no controller; parameters are ignored");
+        Report(owner() + "no controller; parameters are ignored");
         return nullptr;
     }
     const int index = active->FindParameter(id);
     if (index < 0) {
-        Report(owner + call + ": no parameter with id " + std::to_string(id) + " in " + active->file);
+        Report(owner() + call + ": no parameter with id " + std::to_string(id) + " in " + active->file);
         return nullptr;
     }
     const AnimatorParameter& p = active->parameters[static_cast<size_t>(index)];
     const bool fits = p.type == type || (type == AnimatorParameterType::Bool && p.type == AnimatorParameterType::Trigger &&
                                          std::string_view(call) == "GetBool");
     if (!fits) {
-        Report(owner + call + ": parameter \"" + p.name + "\" is of type " + AnimatorParameterTypeName(p.type) +
+        Report(owner() + call + ": parameter \"" + p.name + "\" is of type " + AnimatorParameterTypeName(p.type) +
                ", not " + AnimatorParameterTypeName(type));
         return nullptr;
     }
@@ -527,7 +528,18 @@ void Animator::Apply() {
         if (!any) continue;
         Transform& tr = *object->transform();
         float v[kPropertyCount];
-        TransformValues(tr, v);
+        // Euler angles are decomposed from the rotation only when some of them are kept.
+        const bool allEuler = animated[3] && animated[4] && animated[5];
+        if (allEuler) {
+            const glm::vec3 position = tr.localPosition;
+            const glm::quat rotation = tr.localRotation;
+            const glm::vec3 scale = tr.localScale;
+            const float kept[] = {position.x, position.y, position.z, 0, 0, 0, rotation.x, rotation.y,
+                                  rotation.z, rotation.w, scale.x, scale.y, scale.z};
+            std::copy(std::begin(kept), std::end(kept), v);
+        } else {
+            TransformValues(tr, v);
+        }
         for (int p = 0; p < kPropertyCount; ++p)
             if (animated[p]) v[p] = channels[static_cast<size_t>(t.slots[static_cast<size_t>(p)])].value;
         auto group = [&](int first, int count) { return std::any_of(animated + first, animated + first + count, [](bool a) { return a; }); };

@@ -72,11 +72,18 @@ TEST_F(AnimTest, AnimatorStartsInTheDefaultStateAndItsNormalisedTimeKeepsGrowing
 
 TEST_F(AnimTest, AnimatorIntegerCodesMoveTheBaseLayerAndAnyStateDoesNotRestartItsTarget) {
     Soldier s = MakeSoldier();
+    s.arm->transform()->localPosition = {0, 1, 0};
     Frames(1);
     s.animator->SetInteger(kState, 1);
     Frames(1);
     EXPECT_TRUE(s.In("Base Layer.walk"));
     EXPECT_NEAR(s.X(), 2, 1e-5);
+    const glm::vec3 turned = s.arm->transform()->localEulerAngles();
+    EXPECT_NEAR(turned.x, 10, 1e-3);
+    EXPECT_NEAR(turned.y, 20, 1e-3);
+    EXPECT_NEAR(turned.z, 30, 1e-3);
+    EXPECT_NEAR(s.arm->transform()->localPosition.x, 0.5, 1e-6);
+    EXPECT_NEAR(s.arm->transform()->localPosition.y, 1, 1e-6);  // what no clip animates stays
 
     // The code stays 1: being in walk already, the any-state transition must not start it over.
     Frames(4);
