@@ -722,8 +722,12 @@ def decoy_template():
 
 
 def projectile_template():
-    return {"objects": [obj("Projectile", components=[
-        comp("MeshRenderer", mesh="sphere", meshSize=[0.05, 0.05, 0.05], materials=[material_path("metal")])])]}
+    """The visual-only round an enemy fires: a short glowing streak that flies, ignores its sender and stops
+    at the first wall."""
+    return {"objects": [obj("Projectile", components=[comp("Projectile", speed=60.0, lifeTime=2.0)], children=[
+        obj("Streak", position=[0, 0, -0.2], components=[
+            comp("MeshRenderer", mesh="box", meshSize=[0.025, 0.025, 0.4],
+                 materials=["materials/muzzle_flash.json"])])])]}
 
 
 def map_template(n, geometry):
@@ -758,8 +762,11 @@ def game_res_children():
         obj("FireEffect", components=[comp(
             "ParticleSystem", startSize=0.08, startSpeed=0.5, startColor=[1, 0.7, 0.2, 1], startLifetime=0.05,
             emissionRate=0.0, maxParticles=6, loop=False, duration=0.05, playOnAwake=False, coneAngle=20.0)]),
-        obj("LineEf", components=[comp("LineRenderer", startWidth=0.01, endWidth=0.01,
-                                       startColor=[1, 0.9, 0.6, 1], endColor=[1, 0.9, 0.6, 0])]),
+        # The tracer's original stays hidden; the kit's pool shows its copies.
+        obj("LineEf", active=False, components=[
+            comp("LineRenderer", startWidth=0.02, endWidth=0.008, startColor=[1.0, 0.9, 0.6, 0.9],
+                 endColor=[1.0, 0.8, 0.4, 0.3], useWorldSpace=False),
+            comp("TracerLine", duration=0.08, maxDistance=200.0)]),
     ]
 
 

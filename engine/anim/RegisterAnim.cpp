@@ -1,9 +1,13 @@
 #include "engine/anim/RegisterAnim.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 
 namespace eng {
 
-void RegisterAnim() { RegisterComponent<Animation>(); }
+void RegisterAnim() {
+    RegisterComponent<Animation>();
+    RegisterComponent<Animator>();
+}
 
 }  // namespace eng

@@ -1,10 +1,10 @@
 #pragma once
-// The clip player's one registration entry: its component type, so scene and template content can
-// name "Animation" before any code has added one.
+// The animation area's registration: the clip player and the animator, so scene and template
+// content can name "Animation" and "Animator" before any code has added one.
 
 namespace eng {
 
-/// Registers Animation. Safe to call more than once.
+/// Registers Animation and Animator. Safe to call more than once.
 void RegisterAnim();
 
 }  // namespace eng
