@@ -195,6 +195,7 @@ TEST_F(ObjectPoolTest, ASceneChangeAndAResetLeaveNoPoolPointingAtGoneObjects) {
     EXPECT_FALSE(b);
     EXPECT_EQ(ObjectPool::Count(fromFile), 0);
     EXPECT_EQ(ObjectPool::capacity(), ObjectPool::kDefaultCapacity);
+    EXPECT_EQ(eng::ClassFields::NotAtStart(), std::vector<std::string>());  // no pool left behind
     ASSERT_TRUE(eng::Physics::Install("bullet"));
     EXPECT_NE(Take(eng::LoadTemplate("templates/Spark.json")), nullptr);
 }
