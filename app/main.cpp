@@ -24,8 +24,9 @@ int RunHeadless(const RunnerOptions& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const bool help = std::find_if(args.begin(), args.end(),
-                                   [](const std::string& a) { return a == "--help" || a == "-h"; }) != args.end();
+    const bool help = std::find_if(args.begin(), args.end(), [](const std::string& a) {
+                          return a == "--help" || a == "-h";
+                      }) != args.end();
     if (help) {
         std::printf("%s\n", RunnerUsage().c_str());
         return kRunOk;

@@ -4,6 +4,4 @@
 
 ENG_DESCRIBE(GameSoundResR) {}
 
-void GameSoundResR::DescribeStatics(eng::ClassFieldsBuilder& f) {
-    f.Field("gameSoundRes", &gameSoundRes);
-}
+void GameSoundResR::DescribeStatics(eng::ClassFieldsBuilder& f) { f.Field("gameSoundRes", &gameSoundRes); }

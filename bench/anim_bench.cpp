@@ -71,7 +71,8 @@ void BM_ParseClip(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseClip);
 
-const char* const kParts[] = {"Hips", "Spine", "Chest", "Head", "ArmL", "ArmR", "ForearmL", "ForearmR", "LegL", "LegR"};
+const char* const kParts[] = {"Hips", "Spine",    "Chest",    "Head", "ArmL",
+                              "ArmR", "ForearmL", "ForearmR", "LegL", "LegR"};
 
 /// A looping clip turning every part of the humanoid (three euler curves each) by up to `swing`
 /// degrees; the upper-body clip turns the arms only.
@@ -144,7 +145,8 @@ eng::GameObject* Humanoid() {
     eng::GameObject* hips = eng::GameObject::Create("Hips");
     hips->transform()->SetParent(body->transform(), false);
     for (const char* part : kParts)
-        if (std::string(part) != "Hips") eng::GameObject::Create(part)->transform()->SetParent(hips->transform(), false);
+        if (std::string(part) != "Hips")
+            eng::GameObject::Create(part)->transform()->SetParent(hips->transform(), false);
     return body;
 }
 

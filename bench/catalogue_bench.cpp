@@ -3,12 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/GameSetup.h"
 #include "core/PropManagerR.h"
 #include "core/WeaponManagerR.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 #include "engine/store/KeyValueStore.h"
-#include "app/GameSetup.h"
 
 namespace {
 
@@ -23,7 +23,10 @@ void BM_CataloguesLaterStart(benchmark::State& state) {
     eng::SetLogEnabled(false);
     eng::Store().Close();
     ResetGameFields();
-    { const WeaponManagerR warm; const PropManagerR warmProps; }
+    {
+        const WeaponManagerR warm;
+        const PropManagerR warmProps;
+    }
     for (auto _ : state) {
         const WeaponManagerR weapons;
         const PropManagerR props;

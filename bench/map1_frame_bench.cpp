@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/GameSetup.h"
 #include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
 #include "engine/input/Input.h"
@@ -19,7 +20,6 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
-#include "app/GameSetup.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "app/GameSetup.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Scene.h"
-#include "app/GameSetup.h"
 
 namespace {
 

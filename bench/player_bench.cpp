@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/GameSetup.h"
 #include "core/GameR.h"
 #include "core/PlayerR.h"
 #include "core/WeaponManagerR.h"
@@ -22,10 +23,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/RegisterUi.h"
-#include "app/GameSetup.h"
 #include "player/FireBtnClick.h"
-#include "player/WeaponBehavior.h"
 #include "player/PlayerRManager.h"
+#include "player/WeaponBehavior.h"
 #include "screens/AdjustGui.h"
 
 namespace {

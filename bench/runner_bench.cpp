@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/headless/HeadlessRunner.h"
 #include "core/GameR.h"
 #include "engine/log/Log.h"
-#include "app/headless/HeadlessRunner.h"
 
 static void BM_RunnerColdStartToMenu(benchmark::State& state) {
     eng::SetLogEnabled(false);

@@ -55,7 +55,8 @@ float StartSpread() {
 GameManagerR::GameManagerR() { ydcount = ProfilePrefs::GetInt(YDSTR, 0); }
 
 void GameManagerR::ClearAll() {
-    for (const char* tag : {"GangstersDeath", "Gangsters", "Medical", "Zombie", "ZombieDeath"}) DestroyTagged(tag);
+    for (const char* tag : {"GangstersDeath", "Gangsters", "Medical", "Zombie", "ZombieDeath"})
+        DestroyTagged(tag);
 }
 
 void GameManagerR::ClearEffect() {
@@ -77,7 +78,8 @@ void GameManagerR::StartGame() {
     if (GameR::weaponManager) {
         GameR::weaponManager->EquipeCurSelectedGun();
         const bool secondary = mode && mode->secondaryGunInHand;
-        GameR::weaponManager->SwitchWeapon(secondary ? player.getCurSelectedSubGun() : player.getCurSelectedGun());
+        GameR::weaponManager->SwitchWeapon(secondary ? player.getCurSelectedSubGun()
+                                                     : player.getCurSelectedGun());
     }
     player.blood = StartHealth();
     ArmR::lSize = StartSpread();
@@ -126,7 +128,10 @@ void GameManagerR::SetPlayerPosition() {
     eng::GameObject* camera = eng::GameObject::FindWithTag("FPSCamera");
     if (!spawn || !playerObject || !camera) {
         eng::LogWarning(std::string("SetPlayerPosition: missing ") +
-                        (!positions ? "\"PlayerPosition\"" : !spawn ? "\"" + path + "\"" : !playerObject ? "\"Player\"" : "\"FPSCamera\"") +
+                        (!positions      ? "\"PlayerPosition\""
+                         : !spawn        ? "\"" + path + "\""
+                         : !playerObject ? "\"Player\""
+                                         : "\"FPSCamera\"") +
                         "; the player stays where the scene put it");
         return;
     }
@@ -134,6 +139,4 @@ void GameManagerR::SetPlayerPosition() {
     camera->transform()->SetRotation(spawn->rotation());
 }
 
-void GameManagerR::DescribeStatics(eng::ClassFieldsBuilder& f) {
-    f.Field("rewardCoins", &rewardCoins, 0);
-}
+void GameManagerR::DescribeStatics(eng::ClassFieldsBuilder& f) { f.Field("rewardCoins", &rewardCoins, 0); }

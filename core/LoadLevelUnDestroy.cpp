@@ -13,6 +13,4 @@ void LoadLevelUnDestroy::KeepSingleInstance() {
     eng::DontDestroyOnLoad(gameObject());
 }
 
-void LoadLevelUnDestroy::DescribeStatics(eng::ClassFieldsBuilder& f) {
-    f.Field("Instance", &Instance);
-}
+void LoadLevelUnDestroy::DescribeStatics(eng::ClassFieldsBuilder& f) { f.Field("Instance", &Instance); }

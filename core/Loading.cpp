@@ -38,6 +38,4 @@ void Loading::HideLoadingDeleay() {
     Invoke("HideLDeleay", 0.5f);
 }
 
-void Loading::DescribeStatics(eng::ClassFieldsBuilder& f) {
-    f.Field("loadScript", &loadScript);
-}
+void Loading::DescribeStatics(eng::ClassFieldsBuilder& f) { f.Field("loadScript", &loadScript); }

@@ -9,9 +9,9 @@
 #include "fpkit/PooledObject.h"
 
 struct ObjectPool::Pool {
-    std::string templatePath;                  // set for a template's pool
-    eng::TemplateRef source;                   // the template last asked for under that path
-    eng::Ref<eng::GameObject> original;        // set for a scene object's pool
+    std::string templatePath;                        // set for a template's pool
+    eng::TemplateRef source;                         // the template last asked for under that path
+    eng::Ref<eng::GameObject> original;              // set for a scene object's pool
     std::vector<eng::Ref<eng::GameObject>> objects;  // oldest taken first
     bool warnedFull = false;
 

@@ -38,7 +38,7 @@ private:
     eng::Ref<eng::LineRenderer> line;
     glm::vec4 startColor{1.0f};  // the content's colours, faded from on every showing
     glm::vec4 endColor{1.0f};
-    float shownAt = 0.0f;        // game time of the activation
-    int shownFrame = -1;         // frame of the activation
+    float shownAt = 0.0f;  // game time of the activation
+    int shownFrame = -1;   // frame of the activation
     bool showing = false;
 };

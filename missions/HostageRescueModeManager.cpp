@@ -3,7 +3,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 
-ENG_DESCRIBE(HostageRescueModeManager) { d.Method("CreateQGangsters", &HostageRescueModeManager::CreateQGangsters); }
+ENG_DESCRIBE(HostageRescueModeManager) {
+    d.Method("CreateQGangsters", &HostageRescueModeManager::CreateQGangsters);
+}
 
 void HostageRescueModeManager::CreateQGangsters() { eng::Log("HostageRescueModeManager: CreateQGangsters"); }
 

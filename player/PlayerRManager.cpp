@@ -77,7 +77,6 @@ PlayerR* PlayerRManager::GetPlayer() {
     return player.get();
 }
 
-
 PlayerRManager* PlayerRManager::CurrentManager() {
     if (PlayerRManager* bound = boundManager.Get()) return bound;
     return GetPlayer()->playerManager.get();

@@ -12,6 +12,4 @@ void BtnClick::OnClick(const std::string& name) {
         if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->PlayBtnResponse();
 }
 
-void BtnClick::DescribeStatics(eng::ClassFieldsBuilder& f) {
-    f.Field("btnname", &btnname, std::string());
-}
+void BtnClick::DescribeStatics(eng::ClassFieldsBuilder& f) { f.Field("btnname", &btnname, std::string()); }

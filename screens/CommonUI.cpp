@@ -6,6 +6,4 @@ ENG_DESCRIBE(CommonUI) {}
 
 void CommonUI::UpdateCommon() {}
 
-void CommonUI::DescribeStatics(eng::ClassFieldsBuilder& f) {
-    f.Field("commonUIScript", &commonUIScript);
-}
+void CommonUI::DescribeStatics(eng::ClassFieldsBuilder& f) { f.Field("commonUIScript", &commonUIScript); }

@@ -1,7 +1,5 @@
 #include "screens/PlayUI.h"
 
-#include "screens/BtnClick.h"
-
 #include "core/GameR.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ClassFields.h"
@@ -9,6 +7,7 @@
 #include "player/PlayerRManager.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
+#include "screens/BtnClick.h"
 #include "sdk/Ads.h"
 
 ENG_DESCRIBE(PlayUI) {
@@ -49,9 +48,12 @@ void PlayUI::ShowPlay(bool bShow) {
 
 void PlayUI::PlayBtnResponse() {
     const std::string& name = BtnClick::btnname;
-    if (name == "ReloadBtn") bReload = true;
-    else if (name == "Jump") bJump = true;
-    else if (name == "Crouch") bCrouch = true;
+    if (name == "ReloadBtn")
+        bReload = true;
+    else if (name == "Jump")
+        bJump = true;
+    else if (name == "Crouch")
+        bCrouch = true;
 }
 
 void PlayUI::updatePlayData() {}

@@ -3,7 +3,10 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 
-ENG_DESCRIBE(SDKMgr) { d.Method("ShowBanner", &SDKMgr::ShowBanner); d.Method("HideBanner", &SDKMgr::HideBanner); }
+ENG_DESCRIBE(SDKMgr) {
+    d.Method("ShowBanner", &SDKMgr::ShowBanner);
+    d.Method("HideBanner", &SDKMgr::HideBanner);
+}
 
 SDKMgr* SDKMgr::Instance() {
     if (SDKMgr* live = instance.Get()) return live;

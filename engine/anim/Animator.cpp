@@ -37,7 +37,8 @@ float DeltaAngle(float from, float to) {
 float Difference(float from, float to, bool angular) { return angular ? DeltaAngle(from, to) : to - from; }
 
 bool IsAngular(int p) {
-    return p >= static_cast<int>(TransformProperty::LocalEulerX) && p <= static_cast<int>(TransformProperty::LocalEulerZ);
+    return p >= static_cast<int>(TransformProperty::LocalEulerX) &&
+           p <= static_cast<int>(TransformProperty::LocalEulerZ);
 }
 
 /// Clip time, in seconds, of a state's normalised time.
@@ -82,7 +83,8 @@ void Animator::ResetRun() const {
     layers.clear();
     if (!active) return;
     for (const AnimatorParameter& p : active->parameters)
-        values.push_back({p.defaultFloat, p.defaultInt, p.type == AnimatorParameterType::Bool && p.defaultBool});
+        values.push_back(
+            {p.defaultFloat, p.defaultInt, p.type == AnimatorParameterType::Bool && p.defaultBool});
     for (const AnimatorLayerDef& l : active->layers) {
         LayerRun run;
         run.weight = l.defaultWeight;
@@ -123,11 +125,12 @@ Animator::Value* Animator::Param(int id, AnimatorParameterType type, const char*
         return nullptr;
     }
     const AnimatorParameter& p = active->parameters[static_cast<size_t>(index)];
-    const bool fits = p.type == type || (type == AnimatorParameterType::Bool && p.type == AnimatorParameterType::Trigger &&
-                                         std::string_view(call) == "GetBool");
+    const bool fits =
+        p.type == type || (type == AnimatorParameterType::Bool && p.type == AnimatorParameterType::Trigger &&
+                           std::string_view(call) == "GetBool");
     if (!fits) {
-        Report(owner() + call + ": parameter \"" + p.name + "\" is of type " + AnimatorParameterTypeName(p.type) +
-               ", not " + AnimatorParameterTypeName(type));
+        Report(owner() + call + ": parameter \"" + p.name + "\" is of type " +
+               AnimatorParameterTypeName(p.type) + ", not " + AnimatorParameterTypeName(type));
         return nullptr;
     }
     return &values[static_cast<size_t>(index)];
@@ -179,8 +182,8 @@ int Animator::layerCount() const {
 bool Animator::CheckLayer(int layer, const char* call) const {
     EnsureLoaded();
     if (layer >= 0 && layer < static_cast<int>(layers.size())) return true;
-    Report("Animator on \"" + gameObject()->name + "\": " + call + ": no layer " + std::to_string(layer) + " (it has " +
-           std::to_string(layers.size()) + ")");
+    Report("Animator on \"" + gameObject()->name + "\": " + call + ": no layer " + std::to_string(layer) +
+           " (it has " + std::to_string(layers.size()) + ")");
     return false;
 }
 
@@ -270,8 +273,8 @@ void Animator::Advance(int layer, Playing& p, float dt) {
     // The events of the strongest clip: a blend would otherwise fire one footstep per clip.
     const Mix mix = MotionMix(s);
     const AnimationClip& clip = *s.motions[mix.share > 0.5f ? mix.second : mix.first].clip;
-    CollectEvents(clip, s.loop, static_cast<double>(from) * clip.length(), static_cast<double>(p.time) * clip.length(),
-                  p.fresh);
+    CollectEvents(clip, s.loop, static_cast<double>(from) * clip.length(),
+                  static_cast<double>(p.time) * clip.length(), p.fresh);
     p.fresh = false;
 }
 
@@ -288,7 +291,8 @@ void Animator::TryTransitions(int layer, float before) {
     }
 }
 
-bool Animator::Holds(const AnimatorTransition& t, const AnimatorStateDef& from, float before, float now) const {
+bool Animator::Holds(const AnimatorTransition& t, const AnimatorStateDef& from, float before,
+                     float now) const {
     if (t.hasExitTime) {
         const bool reached = from.loop && t.exitTime < 1.0f
                                  ? std::floor(now - t.exitTime) > std::floor(before - t.exitTime)
@@ -297,15 +301,28 @@ bool Animator::Holds(const AnimatorTransition& t, const AnimatorStateDef& from, 
     }
     for (const AnimatorCondition& c : t.conditions) {
         const Value& v = values[static_cast<size_t>(c.parameter)];
-        const bool isInt = active->parameters[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Int;
+        const bool isInt =
+            active->parameters[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Int;
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::Equals: ok = v.i == c.intThreshold; break;
-            case ConditionMode::NotEquals: ok = v.i != c.intThreshold; break;
-            case ConditionMode::Greater: ok = isInt ? v.i > c.intThreshold : v.f > c.threshold; break;
-            case ConditionMode::Less: ok = isInt ? v.i < c.intThreshold : v.f < c.threshold; break;
-            case ConditionMode::If: ok = v.b; break;
-            case ConditionMode::IfNot: ok = !v.b; break;
+            case ConditionMode::Equals:
+                ok = v.i == c.intThreshold;
+                break;
+            case ConditionMode::NotEquals:
+                ok = v.i != c.intThreshold;
+                break;
+            case ConditionMode::Greater:
+                ok = isInt ? v.i > c.intThreshold : v.f > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = isInt ? v.i < c.intThreshold : v.f < c.threshold;
+                break;
+            case ConditionMode::If:
+                ok = v.b;
+                break;
+            case ConditionMode::IfNot:
+                ok = !v.b;
+                break;
         }
         if (!ok) return false;
     }
@@ -344,13 +361,15 @@ Animator::Mix Animator::MotionMix(const AnimatorStateDef& s) const {
 
 float Animator::StateLength(const AnimatorStateDef& s) const {
     const Mix m = MotionMix(s);
-    const float length = (1.0f - m.share) * s.motions[m.first].clip->length() + m.share * s.motions[m.second].clip->length();
+    const float length =
+        (1.0f - m.share) * s.motions[m.first].clip->length() + m.share * s.motions[m.second].clip->length();
     return std::max(length, 0.001f);
 }
 
 /// Queues the events a clip passes from `from` to `to` seconds (not yet wrapped); an event at the
 /// entry time fires when the state first moves.
-void Animator::CollectEvents(const AnimationClip& clip, bool loop, double from, double to, bool includeStart) {
+void Animator::CollectEvents(const AnimationClip& clip, bool loop, double from, double to,
+                             bool includeStart) {
     const auto& events = clip.events();
     if (events.empty()) return;
     const double length = clip.length();
@@ -369,7 +388,8 @@ void Animator::CollectEvents(const AnimationClip& clip, bool loop, double from, 
         const long first = static_cast<long>(std::ceil((from - e.time) / length));
         const long last = static_cast<long>(std::floor((to - e.time) / length));
         for (long k = std::max(first, last - kMaxPassesPerFrame); k <= last; ++k)
-            if (const double x = e.time + static_cast<double>(k) * length; passes(x)) found.push_back({x, &e});
+            if (const double x = e.time + static_cast<double>(k) * length; passes(x))
+                found.push_back({x, &e});
     }
     std::stable_sort(found.begin(), found.end(), [](const Pass& a, const Pass& b) { return a.at < b.at; });
     for (const Pass& p : found) pending.push_back({p.event->function, p.event->argument});
@@ -455,9 +475,9 @@ const std::vector<int>& Animator::Bindings(const AnimationClip& clip) {
 
 int Animator::BindCurve(const AnimationClip& clip, size_t index) {
     const ClipCurve& c = clip.curves()[index];
-    const std::string where = "Animator on \"" + gameObject()->name + "\": " +
-                              (clip.file().empty() ? "clip \"" + clip.name() + "\"" : clip.file()) + ": curves[" +
-                              std::to_string(index) + "]: ";
+    const std::string where = "Animator on \"" + gameObject()->name +
+                              "\": " + (clip.file().empty() ? "clip \"" + clip.name() + "\"" : clip.file()) +
+                              ": curves[" + std::to_string(index) + "]: ";
     GameObject* target = gameObject();
     if (!c.path.empty()) {
         Transform* child = transform()->Find(c.path);
@@ -471,18 +491,21 @@ int Animator::BindCurve(const AnimationClip& clip, size_t index) {
     Component* component = target->GetComponent(c.component);
     const FieldInfo* field = component ? component->type().FindField(c.field) : nullptr;
     if (!field || field->kind != FieldKind::Float || field->isArray) {
-        Report(where + (!component ? "no component \"" + c.component + "\" on \"" + target->name + "\""
-                        : !field   ? c.component + " has no field \"" + c.field + "\""
-                                   : c.component + "." + c.field + " is not a float field") +
+        Report(where +
+               (!component ? "no component \"" + c.component + "\" on \"" + target->name + "\""
+                : !field   ? c.component + " has no field \"" + c.field + "\""
+                           : c.component + "." + c.field + " is not a float field") +
                "; the curve is skipped");
         return -1;
     }
     return ChannelFor(target, component, field, 0);
 }
 
-int Animator::ChannelFor(const Ref<GameObject>& object, Component* component, const FieldInfo* field, int property) {
+int Animator::ChannelFor(const Ref<GameObject>& object, Component* component, const FieldInfo* field,
+                         int property) {
     auto same = [&](const Target& t) {
-        return field ? t.field == field && t.component == Ref<Component>(component) : !t.field && t.object == object;
+        return field ? t.field == field && t.component == Ref<Component>(component)
+                     : !t.field && t.object == object;
     };
     auto it = std::find_if(targets.begin(), targets.end(), same);
     if (it == targets.end()) {
@@ -534,15 +557,17 @@ void Animator::Apply() {
             const glm::vec3 position = tr.localPosition;
             const glm::quat rotation = tr.localRotation;
             const glm::vec3 scale = tr.localScale;
-            const float kept[] = {position.x, position.y, position.z, 0, 0, 0, rotation.x, rotation.y,
-                                  rotation.z, rotation.w, scale.x, scale.y, scale.z};
+            const float kept[] = {position.x, position.y, position.z, 0,       0,       0,      rotation.x,
+                                  rotation.y, rotation.z, rotation.w, scale.x, scale.y, scale.z};
             std::copy(std::begin(kept), std::end(kept), v);
         } else {
             TransformValues(tr, v);
         }
         for (int p = 0; p < kPropertyCount; ++p)
             if (animated[p]) v[p] = channels[static_cast<size_t>(t.slots[static_cast<size_t>(p)])].value;
-        auto group = [&](int first, int count) { return std::any_of(animated + first, animated + first + count, [](bool a) { return a; }); };
+        auto group = [&](int first, int count) {
+            return std::any_of(animated + first, animated + first + count, [](bool a) { return a; });
+        };
         if (group(0, 3)) tr.localPosition = {v[0], v[1], v[2]};
         if (group(3, 3)) tr.SetLocalEulerAngles({v[3], v[4], v[5]});
         if (group(6, 4)) {

@@ -121,15 +121,15 @@ private:
     };
     struct Playing {
         int state = -1;
-        float time = 0.0f;   // normalised
-        bool fresh = true;   // events at the entry time fire when it first moves
+        float time = 0.0f;  // normalised
+        bool fresh = true;  // events at the entry time fire when it first moves
     };
     struct LayerRun {
         float weight = 1.0f;
         Playing current;
         Playing next;
         bool inTransition = false;
-        float fade = 0.0f;          // seconds into the transition
+        float fade = 0.0f;  // seconds into the transition
         float fadeDuration = 0.0f;
     };
     /// What a clip curve writes: a transform property or a component's float field.

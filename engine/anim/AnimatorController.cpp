@@ -67,19 +67,20 @@ private:
     std::optional<AnimatorParameter> ReadParameter(const json& p, const std::string& path);
     void ReadLayers(const json& list);
     std::optional<AnimatorLayerDef> ReadLayer(const json& l, const std::string& path);
-    std::optional<AnimatorStateDef> ReadState(const json& s, const std::string& path, const std::string& layer);
+    std::optional<AnimatorStateDef> ReadState(const json& s, const std::string& path,
+                                              const std::string& layer);
     bool ReadBlend(const json& b, const std::string& path, AnimatorStateDef& state);
     std::shared_ptr<const AnimationClip> ReadClip(const json& object, const std::string& path);
     void ReadTransitions(const json& list, const std::string& path, AnimatorLayerDef& layer);
     std::optional<AnimatorTransition> ReadTransition(const json& t, const std::string& path,
                                                      const AnimatorLayerDef& layer);
     std::optional<AnimatorCondition> ReadCondition(const json& c, const std::string& path);
-    int StateIndex(const AnimatorLayerDef& layer, const json& object, const char* member, const std::string& path,
-                   bool allowAny);
+    int StateIndex(const AnimatorLayerDef& layer, const json& object, const char* member,
+                   const std::string& path, bool allowAny);
     std::optional<std::string> String(const json& object, const char* member, const std::string& path,
                                       bool required);
-    std::optional<float> Number(const json& object, const char* member, const std::string& path, float fallback,
-                                float min, float max);
+    std::optional<float> Number(const json& object, const char* member, const std::string& path,
+                                float fallback, float min, float max);
     std::optional<bool> Bool(const json& object, const char* member, const std::string& path, bool fallback);
     /// Reports a problem; false, so a check can end with `return Error(...)`.
     bool Error(const std::string& path, const std::string& what);
@@ -152,7 +153,8 @@ std::optional<AnimatorParameter> ControllerReader::ReadParameter(const json& p, 
     const auto type = std::find_if(std::begin(kTypeNames), std::end(kTypeNames),
                                    [&](const auto& t) { return *typeName == t.second; });
     if (type == std::end(kTypeNames)) {
-        Error(path + ".type", "unknown type " + Quoted(*typeName) + " (expected int, float, bool or trigger)");
+        Error(path + ".type",
+              "unknown type " + Quoted(*typeName) + " (expected int, float, bool or trigger)");
         return std::nullopt;
     }
     result.type = type->first;
@@ -169,7 +171,8 @@ std::optional<AnimatorParameter> ControllerReader::ReadParameter(const json& p, 
             result.defaultInt = d->get<int>();
             break;
         case AnimatorParameterType::Bool:
-            if (!d->is_boolean()) return Error(at, "expected true or false, found " + Brief(*d)), std::nullopt;
+            if (!d->is_boolean())
+                return Error(at, "expected true or false, found " + Brief(*d)), std::nullopt;
             result.defaultBool = d->get<bool>();
             break;
         case AnimatorParameterType::Trigger:
@@ -227,7 +230,8 @@ std::optional<AnimatorLayerDef> ControllerReader::ReadLayer(const json& l, const
         const bool taken = std::any_of(layer.states.begin(), layer.states.end(),
                                        [&](const AnimatorStateDef& s) { return s.name == state->name; });
         if (taken) {
-            Error(at + ".name", "state " + Quoted(state->name) + " is declared twice in layer " + Quoted(layer.name));
+            Error(at + ".name",
+                  "state " + Quoted(state->name) + " is declared twice in layer " + Quoted(layer.name));
             ok = false;
             continue;
         }
@@ -314,8 +318,9 @@ bool ControllerReader::ReadBlend(const json& b, const std::string& path, Animato
         }
         const float threshold = t->get<float>();
         if (!state.motions.empty() && threshold <= state.motions.back().threshold) {
-            ok = Error(at + ".threshold", "threshold " + Brief(*t) +
-                                              " is not above the previous motion's (expected increasing thresholds)");
+            ok = Error(at + ".threshold",
+                       "threshold " + Brief(*t) +
+                           " is not above the previous motion's (expected increasing thresholds)");
             continue;
         }
         if (!clip) {
@@ -330,7 +335,8 @@ bool ControllerReader::ReadBlend(const json& b, const std::string& path, Animato
 std::shared_ptr<const AnimationClip> ControllerReader::ReadClip(const json& object, const std::string& path) {
     const auto it = object.find("clip");
     if (it == object.end() || !it->is_string() || it->get<std::string>().empty()) {
-        Error(path, "expected the asset path of a clip, found " + (it == object.end() ? std::string("none") : Brief(*it)));
+        Error(path, "expected the asset path of a clip, found " +
+                        (it == object.end() ? std::string("none") : Brief(*it)));
         return nullptr;
     }
     const std::string asset = it->get<std::string>();
@@ -347,7 +353,8 @@ void ControllerReader::ReadTransitions(const json& list, const std::string& path
     std::vector<AnimatorTransition> any;
     std::vector<AnimatorTransition> own;
     for (size_t i = 0; i < list.size(); ++i)
-        if (auto t = ReadTransition(list[i], At(path, i), layer)) (t->from < 0 ? any : own).push_back(std::move(*t));
+        if (auto t = ReadTransition(list[i], At(path, i), layer))
+            (t->from < 0 ? any : own).push_back(std::move(*t));
     // Any-state transitions are tried before a state's own, so a command from game code wins over a
     // state playing out.
     layer.transitions = std::move(any);
@@ -360,13 +367,16 @@ std::optional<AnimatorTransition> ControllerReader::ReadTransition(const json& t
         Error(path, "expected a transition object, found " + Brief(t));
         return std::nullopt;
     }
-    Known(t, path, {"from", "to", "conditions", "hasExitTime", "exitTime", "duration", "canTransitionToSelf"});
+    Known(t, path,
+          {"from", "to", "conditions", "hasExitTime", "exitTime", "duration", "canTransitionToSelf"});
     AnimatorTransition result;
     result.from = StateIndex(layer, t, "from", path + ".from", true);
     result.to = StateIndex(layer, t, "to", path + ".to", false);
     const auto hasExit = Bool(t, "hasExitTime", path + ".hasExitTime", false);
-    const auto exitTime = Number(t, "exitTime", path + ".exitTime", 1.0f, 0.0f, std::numeric_limits<float>::max());
-    const auto duration = Number(t, "duration", path + ".duration", 0.0f, 0.0f, std::numeric_limits<float>::max());
+    const auto exitTime =
+        Number(t, "exitTime", path + ".exitTime", 1.0f, 0.0f, std::numeric_limits<float>::max());
+    const auto duration =
+        Number(t, "duration", path + ".duration", 0.0f, 0.0f, std::numeric_limits<float>::max());
     const auto toSelf = Bool(t, "canTransitionToSelf", path + ".canTransitionToSelf", false);
     bool ok = result.from != -2 && result.to >= 0 && hasExit && exitTime && duration && toSelf;
     if (const auto c = t.find("conditions"); c != t.end()) {
@@ -384,7 +394,8 @@ std::optional<AnimatorTransition> ControllerReader::ReadTransition(const json& t
     }
     if (!ok) return std::nullopt;
     if (toSelf.value() && result.from >= 0)
-        return Error(path + ".canTransitionToSelf", "only a transition from \"any\" can be set to reach itself"),
+        return Error(path + ".canTransitionToSelf",
+                     "only a transition from \"any\" can be set to reach itself"),
                std::nullopt;
     if (!hasExit.value() && result.conditions.empty())
         return Error(path, "has no condition and no exit time (expected at least one of them)"), std::nullopt;
@@ -434,17 +445,19 @@ std::optional<AnimatorCondition> ControllerReader::ReadCondition(const json& c, 
     const auto found = std::find_if(std::begin(kModes), std::end(kModes),
                                     [&](const Allowed& a) { return a.type == type && mode == a.name; });
     if (found == std::end(kModes)) {
-        Error(path + ".mode", "mode " + Quoted(mode) + " does not apply to " + AnimatorParameterTypeName(type) +
-                                  " parameter " + Quoted(*name) + " (expected " +
-                                  kExpected[static_cast<size_t>(type)] + ")");
+        Error(path + ".mode", "mode " + Quoted(mode) + " does not apply to " +
+                                  AnimatorParameterTypeName(type) + " parameter " + Quoted(*name) +
+                                  " (expected " + kExpected[static_cast<size_t>(type)] + ")");
         return std::nullopt;
     }
     result.mode = found->mode;
     const auto v = c.find("value");
     const bool wantsValue = type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
     if (!wantsValue) {
-        if (v != c.end()) return Error(path + ".value", "a " + std::string(AnimatorParameterTypeName(type)) +
-                                                            " condition takes no value"), std::nullopt;
+        if (v != c.end())
+            return Error(path + ".value",
+                         "a " + std::string(AnimatorParameterTypeName(type)) + " condition takes no value"),
+                   std::nullopt;
         return result;
     }
     const bool fits = v != c.end() && (type == AnimatorParameterType::Int ? IsWhole(*v) : IsNumber(*v));
@@ -474,8 +487,8 @@ int ControllerReader::StateIndex(const AnimatorLayerDef& layer, const json& obje
     return -2;
 }
 
-std::optional<std::string> ControllerReader::String(const json& object, const char* member, const std::string& path,
-                                                    bool required) {
+std::optional<std::string> ControllerReader::String(const json& object, const char* member,
+                                                    const std::string& path, bool required) {
     const auto it = object.find(member);
     if (it == object.end()) {
         if (required) Error(path, "missing (expected a non-empty string)");
@@ -554,8 +567,8 @@ int AnimatorController::FindParameter(int id) const {
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text,
-                                                                     const std::string& fileName,
-                                                                     std::vector<std::string>* errors) {
+                                                                    const std::string& fileName,
+                                                                    std::vector<std::string>* errors) {
     std::vector<std::string> local;
     std::vector<std::string>& problems = errors ? *errors : local;
     auto fail = [&](std::string problem) {

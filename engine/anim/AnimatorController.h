@@ -46,8 +46,8 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<AnimatorCondition> conditions;  // all must hold
     bool hasExitTime = false;
-    float exitTime = 1.0f;   // normalised time of the source state
-    float duration = 0.0f;   // cross-fade seconds; 0 switches at once
+    float exitTime = 1.0f;             // normalised time of the source state
+    float duration = 0.0f;             // cross-fade seconds; 0 switches at once
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 

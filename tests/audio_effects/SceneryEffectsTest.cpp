@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
+#include "app/GameSetup.h"
 #include "audio_effects/DestroyEffect.h"
 #include "audio_effects/MovingPlatform.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "app/GameSetup.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -51,8 +50,8 @@ TEST_F(SceneryEffectsTest, AnEffectLivesItsDurationAndThenRemovesItself) {
         int framesAlive;  // frames after which it is still there
         int framesGone;   // and after which it is gone
     } cases[] = {
-        {0.0f, 1, 2},     // the frame it starts in has no time of its own: gone in the next
-        {1.0f, 54, 66},   // 0.9 s and 1.1 s after it started
+        {0.0f, 1, 2},    // the frame it starts in has no time of its own: gone in the next
+        {1.0f, 54, 66},  // 0.9 s and 1.1 s after it started
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.duration);

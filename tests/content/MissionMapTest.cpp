@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/GameSetup.h"
 #include "engine/physics/components/Collider.h"
 #include "engine/physics/components/Physics.h"
 #include "engine/physics/components/PhysicsScene.h"
@@ -22,7 +23,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "app/GameSetup.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <sstream>
 
+#include "app/GameSetup.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/physics/components/Physics.h"
 #include "engine/physics/components/RegisterPhysics.h"
@@ -15,7 +16,6 @@
 #include "engine/render/RegisterRender.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RegisterUi.h"
-#include "app/GameSetup.h"
 #include "missions/TestTarget.h"
 #include "tests/support/LogCapture.h"
 

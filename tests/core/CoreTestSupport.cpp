@@ -5,10 +5,10 @@
 #include <atomic>
 #include <fstream>
 
+#include "app/GameSetup.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/KeyValueStore.h"
-#include "app/GameSetup.h"
 
 namespace coretest {
 

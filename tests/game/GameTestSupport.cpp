@@ -1,11 +1,11 @@
 #include "GameTestSupport.h"
 
+#include "app/GameSetup.h"
 #include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
-#include "app/GameSetup.h"
 
 namespace gametest {
 

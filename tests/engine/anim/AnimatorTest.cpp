@@ -99,22 +99,28 @@ TEST_F(AnimTest, AnimatorIntegerCodesMoveTheBaseLayerAndAnyStateDoesNotRestartIt
 TEST_F(AnimTest, AnimatorConditionModesCompareStrictlyAndBoolsBothWays) {
     struct Case {
         const char* parameter;
-        float value;  // ints and bools take it converted
+        float value;        // ints and bools take it converted
         const char* state;  // where it leads, or "start" when nothing may fire
     };
     const Case cases[] = {
-        {"iEq", 5, "eq"},    {"iEq", 4, "start"},   {"iNe", 1, "ne"},    {"iNe", 0, "start"},
-        {"iGt", 3, "gt"},    {"iGt", 2, "start"},   {"iLt", -1, "lt"},   {"iLt", 0, "start"},
+        {"iEq", 5, "eq"},     {"iEq", 4, "start"},    {"iNe", 1, "ne"},      {"iNe", 0, "start"},
+        {"iGt", 3, "gt"},     {"iGt", 2, "start"},    {"iLt", -1, "lt"},     {"iLt", 0, "start"},
         {"fGt", 0.6f, "fgt"}, {"fGt", 0.5f, "start"}, {"fLt", -0.6f, "flt"}, {"fLt", -0.5f, "start"},
-        {"bOn", 1, "on"},    {"bOff", 0, "off"},    {"bOff", 1, "start"},
+        {"bOn", 1, "on"},     {"bOff", 0, "off"},     {"bOff", 1, "start"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.parameter) + " = " + std::to_string(c.value));
         Soldier s = MakeSoldier("anim/conditions.controller.json");
         switch (c.parameter[0]) {
-            case 'i': s.animator->SetInteger(c.parameter, static_cast<int>(c.value)); break;
-            case 'f': s.animator->SetFloat(c.parameter, c.value); break;
-            default: s.animator->SetBool(c.parameter, c.value != 0); break;
+            case 'i':
+                s.animator->SetInteger(c.parameter, static_cast<int>(c.value));
+                break;
+            case 'f':
+                s.animator->SetFloat(c.parameter, c.value);
+                break;
+            default:
+                s.animator->SetBool(c.parameter, c.value != 0);
+                break;
         }
         Frames(1);
         EXPECT_TRUE(s.In(("Base Layer." + std::string(c.state)).c_str()));
@@ -261,7 +267,7 @@ TEST_F(AnimTest, AnimatorLayerWeightBlendsTheUpperLayerOverTheBase) {
     s.animator->SetLayerWeight(1, 0.5f);
     Frames(1);
     EXPECT_NEAR(s.Y(), 5, 1e-4);
-    EXPECT_NEAR(s.X(), 1, 1e-5);  // what layer 1 does not animate stays the base layer's
+    EXPECT_NEAR(s.X(), 1, 1e-5);       // what layer 1 does not animate stays the base layer's
     s.animator->SetLayerWeight(1, 7);  // clamped
     EXPECT_FLOAT_EQ(s.animator->GetLayerWeight(1), 1);
     Frames(1);
@@ -300,11 +306,13 @@ TEST_F(AnimTest, AnimatorReportsUnknownAndMistypedParametersOnce) {
 }
 
 TEST_F(AnimTest, AnimatorControllerContentIsCheckedAndBadFilesAreRefused) {
-    const std::string layer = R"("layers": [{"name": "Base Layer", "states": [{"name": "idle", "clip": "anim/idle.json"}]}])";
+    const std::string layer =
+        R"("layers": [{"name": "Base Layer", "states": [{"name": "idle", "clip": "anim/idle.json"}]}])";
     auto with = [&](const std::string& transitions, const std::string& parameters = "[]") {
         return R"({"parameters": )" + parameters +
                R"(, "layers": [{"name": "Base Layer", "states": [{"name": "idle", "clip": "anim/idle.json"},
-                  {"name": "run", "clip": "anim/walk.json"}], "transitions": )" + transitions + "}]}";
+                  {"name": "run", "clip": "anim/walk.json"}], "transitions": )" +
+               transitions + "}]}";
     };
     const std::string intP = R"([{"name": "i", "type": "int"}, {"name": "f", "type": "float"}])";
     const struct {
@@ -349,16 +357,21 @@ TEST_F(AnimTest, AnimatorControllerContentIsCheckedAndBadFilesAreRefused) {
         {with(R"([{"from": "idle", "to": "walk", "hasExitTime": true}])"),
          "layers[0].transitions[0].to: no state \"walk\" in layer \"Base Layer\""},
         {with(R"([{"from": "anywhere", "to": "run", "hasExitTime": true}])"),
-         "transitions[0].from: no state \"anywhere\" in layer \"Base Layer\" (expected a state name or \"any\")"},
+         "transitions[0].from: no state \"anywhere\" in layer \"Base Layer\" (expected a state name or "
+         "\"any\")"},
         {with(R"([{"from": "idle", "to": "run"}])"),
          "transitions[0]: has no condition and no exit time (expected at least one of them)"},
-        {with(R"([{"from": "idle", "to": "run", "conditions": [{"parameter": "g", "mode": "less", "value": 1}]}])",
-              intP),
+        {with(
+             R"([{"from": "idle", "to": "run", "conditions": [{"parameter": "g", "mode": "less", "value": 1}]}])",
+             intP),
          "transitions[0].conditions[0].parameter: unknown parameter \"g\""},
-        {with(R"([{"from": "idle", "to": "run", "conditions": [{"parameter": "f", "mode": "equals", "value": 1}]}])",
+        {with(
+             R"([{"from": "idle", "to": "run", "conditions": [{"parameter": "f", "mode": "equals", "value": 1}]}])",
+             intP),
+         "conditions[0].mode: mode \"equals\" does not apply to float parameter \"f\" (expected greater or "
+         "less)"},
+        {with(R"([{"from": "idle", "to": "run", "conditions": [{"parameter": "i", "mode": "equals"}]}])",
               intP),
-         "conditions[0].mode: mode \"equals\" does not apply to float parameter \"f\" (expected greater or less)"},
-        {with(R"([{"from": "idle", "to": "run", "conditions": [{"parameter": "i", "mode": "equals"}]}])", intP),
          "conditions[0].value: expected a whole number, found none"},
         {with(R"([{"from": "idle", "to": "run", "hasExitTime": true, "canTransitionToSelf": true}])"),
          "transitions[0].canTransitionToSelf: only a transition from \"any\" can be set to reach itself"},
@@ -369,16 +382,19 @@ TEST_F(AnimTest, AnimatorControllerContentIsCheckedAndBadFilesAreRefused) {
         SCOPED_TRACE(c.json);
         std::vector<std::string> errors;
         EXPECT_EQ(AnimatorController::Parse(c.json, "bad.json", &errors), nullptr);
-        const bool found = std::any_of(errors.begin(), errors.end(),
-                                       [&](const std::string& e) { return e.find(c.message) != std::string::npos; });
+        const bool found = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(c.message) != std::string::npos;
+        });
         EXPECT_TRUE(found) << (errors.empty() ? std::string("no errors") : errors.front());
     }
     // The fixture the other tests use passes the same checks.
     std::vector<std::string> errors;
-    EXPECT_NE(AnimatorController::Parse(with(R"([{"from": "any", "to": "run", "conditions": [{"parameter": "i",
-                                                 "mode": "notequals", "value": 1}]}])", intP),
-                                        "good.json", &errors),
-              nullptr);
+    EXPECT_NE(
+        AnimatorController::Parse(with(R"([{"from": "any", "to": "run", "conditions": [{"parameter": "i",
+                                                 "mode": "notequals", "value": 1}]}])",
+                                       intP),
+                                  "good.json", &errors),
+        nullptr);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -412,8 +428,11 @@ TEST_F(AnimTest, AnimatorContentNamesItsControllerAndARefusedOneLeavesItInNoStat
     EXPECT_TRUE(good->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.idle"));
 
     auto* none = broken->GetComponent<Animator>();
-    EXPECT_TRUE(Logged("anim/broken.controller.json: layers[0].states[0].clip: \"anim/missing.json\" is not a loadable clip"));
-    EXPECT_TRUE(Logged("Animator on \"Broken\": controller \"anim/broken.controller.json\" is missing or refused"));
+    EXPECT_TRUE(
+        Logged("anim/broken.controller.json: layers[0].states[0].clip: \"anim/missing.json\" is not a "
+               "loadable clip"));
+    EXPECT_TRUE(
+        Logged("Animator on \"Broken\": controller \"anim/broken.controller.json\" is missing or refused"));
     EXPECT_FALSE(none->hasController());
     EXPECT_EQ(none->layerCount(), 0);
     none->SetInteger(kState, 2);

@@ -1,5 +1,6 @@
 #include "BodyTestSupport.h"
 
+#include "app/GameSetup.h"
 #include "core/GameR.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/AudioSource.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/RegisterUi.h"
-#include "app/GameSetup.h"
 #include "player/PlayerRManager.h"
 #include "screens/AdjustGui.h"
 
@@ -80,15 +80,19 @@ eng::GameObject* BodyTest::Rig(float feet, const std::string& playerFields, cons
     // The body's origin is the capsule's centre: 0.66 above the feet at the starting height of 1.32.
     const std::string y = std::to_string(feet + 0.67f);
     const std::string json = R"({"objects": [
-      {"name": "Player", "tag": "Player", "layer": 11, "transform": {"position": [0, )" + y + R"(, 0]},
+      {"name": "Player", "tag": "Player", "layer": 11, "transform": {"position": [0, )" +
+                             y + R"(, 0]},
        "components": [
          {"type": "Rigidbody", "fields": {"freezeRotation": true}},
          {"type": "CapsuleCollider",
           "fields": {"height": 1.32, "radius": 0.33, "friction": 0, "frictionCombine": 1}},
-         {"type": "FPSRigidBodyWalker", "fields": )" + walkerFields + R"(},
-         {"type": "FPSPlayer", "fields": )" + playerFields + R"(},
+         {"type": "FPSRigidBodyWalker", "fields": )" +
+                             walkerFields + R"(},
+         {"type": "FPSPlayer", "fields": )" +
+                             playerFields + R"(},
          {"type": "Footsteps"}, {"type": "HorizontalBob"}, {"type": "VerticalBob"}]},
-      {"name": "FPSCamera", "tag": "FPSCamera", "transform": {"position": [0, )" + y + R"(, 0]},
+      {"name": "FPSCamera", "tag": "FPSCamera", "transform": {"position": [0, )" +
+                             y + R"(, 0]},
        "components": [{"type": "SmoothMouseLook"}],
        "children": [{"name": "MainCamera", "tag": "MainCamera",
                      "components": [{"type": "Camera"}, {"type": "CameraKick"}]}]}]})";
@@ -107,7 +111,8 @@ int BodyTest::OneShotsOf(const eng::AudioClipPtr& clip) {
     int count = 0;
     for (eng::GameObject* root : eng::SceneManager::RootObjects())
         if (root->name == "One shot audio")
-            if (const eng::AudioSource* s = root->GetComponent<eng::AudioSource>(); s && s->clip == clip) ++count;
+            if (const eng::AudioSource* s = root->GetComponent<eng::AudioSource>(); s && s->clip == clip)
+                ++count;
     return count;
 }
 

@@ -1,5 +1,6 @@
 #include "WeaponTestSupport.h"
 
+#include "app/GameSetup.h"
 #include "core/GameR.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/components/BoxCollider.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/KeyValueStore.h"
-#include "app/GameSetup.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/FireBtnClick.h"
