@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -27,6 +28,11 @@ UIDrawItem ItemFor(const UIRect& rect) {
     item.min = r.min;
     item.size = r.size;
     item.color = rect.finalColor();
+    if (const std::optional<UIScreenRect> clip = rect.clipRect()) {
+        item.clipped = true;
+        item.clipMin = clip->min;
+        item.clipSize = clip->size;
+    }
     return item;
 }
 
@@ -50,6 +56,47 @@ bool FillSprite(const UISprite& sprite, UIDrawItem& item) {
     return true;
 }
 
+/// False when the image names an atlas sprite that cannot be drawn.
+bool FillImage(const Image& image, const UIRect& rect, UIDrawItem& item) {
+    item.color = image.color;
+    item.color.a *= rect.finalAlpha();
+    if (image.type == Image::Type::Filled) {
+        item.fillMode = static_cast<UIFillMode>(image.fillMethod);
+        item.fillAmount = image.fillAmount;
+    }
+    if (image.runtimeTexture.IsValid()) {
+        item.runtimeTexture = image.runtimeTexture;
+        return true;
+    }
+    if (!image.atlas.empty()) {
+        const UIAtlas* atlas = UIAtlas::Load(image.atlas.path);
+        if (!atlas) return false;
+        const auto found = atlas->Find(image.sprite);
+        if (!found) {
+            if (Reported().emplace(image.atlas.path, image.sprite).second)
+                LogError("Image on \"" + image.gameObject()->name + "\": atlas " + image.atlas.path +
+                         " has no sprite \"" + image.sprite + "\"");
+            return false;
+        }
+        item.texture = atlas->texture();
+        item.texelMin = found->position;
+        item.texelSize = found->size;
+        return true;
+    }
+    item.texture = image.texture.path;
+    return true;
+}
+
+void FillText(const Text& text, const UIRect& rect, UIDrawItem& item) {
+    item.kind = UIDrawItem::Kind::Text;
+    item.text = text.text;
+    item.font = text.font.path;
+    item.fontPixels = static_cast<float>(text.fontSize) * rect.pixelsPerUnit().y;
+    item.alignment = static_cast<UITextAlignment>(text.alignment);
+    item.color = text.color;
+    item.color.a *= rect.finalAlpha();
+}
+
 void FillLabel(const UILabel& label, UIDrawItem& item) {
     item.kind = UIDrawItem::Kind::Text;
     item.text = label.text;
@@ -71,6 +118,20 @@ UIDrawList UIDrawListBuilder::Build() {
             UIDrawItem item = ItemFor(*rect);
             FillLabel(*label, item);
             list.items.push_back(std::move(item));
+        } else {
+            // A canvas rect draws the image and the text on its object, the image below.
+            const GameObject& object = *rect->gameObject();
+            const auto* image = object.GetComponent<Image>();
+            if (image && image->enabled) {
+                UIDrawItem item = ItemFor(*rect);
+                if (FillImage(*image, *rect, item)) list.items.push_back(std::move(item));
+            }
+            const auto* text = object.GetComponent<Text>();
+            if (text && text->enabled && !text->text.empty()) {
+                UIDrawItem item = ItemFor(*rect);
+                FillText(*text, *rect, item);
+                list.items.push_back(std::move(item));
+            }
         }
     }
     return list;

@@ -11,6 +11,7 @@
 #include "engine/ui/IPressListener.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIRect.h"
 
 namespace eng {
@@ -73,6 +74,14 @@ void DeliverToListeners(UIButton& button, const char* event, std::string_view me
     }
 }
 
+/// A UIEventListener on the button's object binds its clicks to a screen.
+bool HasBoundListener(const UIButton& button) {
+    for (const auto& c : button.gameObject()->components())
+        if (const auto* l = dynamic_cast<const UIEventListener*>(c.get()); l && l->clickTarget && !l->clickMethod.empty())
+            return true;
+    return false;
+}
+
 bool IsTouchable(const UIRect& r, UIButton** button) {
     UIButton* b = r.GetComponent<UIButton>();
     if (b && !b->isInteractive()) b = nullptr;
@@ -121,6 +130,8 @@ UIRect* UIEventSystem::HitTest(glm::vec2 pixel, UIButton** button) {
     for (UIRect* r : UIRect::AllRects()) {
         UIButton* b = nullptr;
         if (!r->isVisible() || !IsTouchable(*r, &b) || !r->screenRect().Contains(pixel)) continue;
+        // The part of a scroll list's rows outside its panel is neither drawn nor touchable.
+        if (const auto clip = r->clipRect(); clip && !clip->Contains(pixel)) continue;
         if (top && UIRect::DrawsBelow(*r, *top)) continue;
         top = r;
         topButton = b;
@@ -235,12 +246,19 @@ void UIEventSystem::DeliverDrag(UIButton& button, const Touch& touch) {
 
 void UIEventSystem::DeliverClick(UIButton& button, const Touch* touch) {
     const Ref<UIButton> alive(&button);
+    // Decided before any handler runs: a handler may rebind or destroy the button.
+    const bool bound = button.takesOwnClicks() || HasBoundListener(button);
     const std::string name = button.gameObject()->name;
     CurrentScope scope(button, touch);
     DeliverToListeners(button, "OnClick", "OnClick", MessageArg(), [](IPressListener& l) { l.OnClick(); });
-    if (UIButton* b = alive.Get(); b && !b->clickMethod.empty())
+    UIButton* b = alive.Get();
+    if (b) b->OnClicked();
+    // One handler takes the click: the screen the button is bound to, or else the router. A bound
+    // button reaching the router too would run two screens' responses for one press.
+    if (b && !b->clickMethod.empty())
         if (GameObject* target = b->clickTarget.Get())
-            target->SendMessage(b->clickMethod, {}, SendMessageOptions::RequireReceiver);
+            target->SendMessage(b->clickMethod, MessageArg(b->gameObject()), SendMessageOptions::RequireReceiver);
+    if (bound) return;
     if (clickCallback) {
         try {
             clickCallback(name);

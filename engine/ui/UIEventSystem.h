@@ -24,7 +24,7 @@ class UIRect;
 /// - Ended: OnPress(false), then OnClick when the finger is inside the button and the button is
 ///   still interactive. Canceled, or a finger that vanished: OnPress(false) only.
 /// Touches that began elsewhere never reach a button, even when they move onto one. A click also
-/// calls the content binding and then the click callback with the object name.
+/// calls the content binding, or when there is none the click callback with the object name.
 /// Main thread only; listeners may deactivate or destroy widgets during delivery.
 class UIEventSystem {
 public:
@@ -50,7 +50,8 @@ public:
     /// During delivery of a finger's event: that touch, else null (also for scripted presses).
     static const Touch* currentTouch();
 
-    /// Called after each click with the clicked object's name (the game's button router). Stays
+    /// Called after each click of a button without a click binding, with the clicked object's name
+    /// (the game's button router); a bound button's click goes to its binding alone. Stays
     /// across Engine::Reset, like a hook; an empty function clears it.
     static void SetClickCallback(std::function<void(const std::string& objectName)> callback);
 

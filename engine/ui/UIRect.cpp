@@ -1,7 +1,9 @@
 #include "engine/ui/UIRect.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 
 namespace eng {
@@ -117,9 +119,30 @@ void UIRect::SetOffsets(glm::vec2 lowerLeft, glm::vec2 upperRight) {
 // --- Drawing and touches ----------------------------------------------------------------------------
 
 float UIRect::finalAlpha() const {
-    float a = alpha;
-    for (const UIRect* p = parentRect(); p; p = p->parentRect()) a *= p->alpha;
+    float a = 1.0f;
+    for (const UIRect* p = this; p; p = p->parentRect()) {
+        if (p->hidesSubtreeWhenDisabled() && !p->enabled) return 0.0f;
+        a *= p->alpha;
+    }
     return a;
+}
+
+std::optional<UIScreenRect> UIRect::clipRect() const {
+    std::optional<UIScreenRect> clip;
+    for (const UIRect* r = this; r; r = r->parentRect()) {
+        const auto* panel = dynamic_cast<const UIPanel*>(r);
+        if (!panel) continue;
+        const std::optional<UIScreenRect> own = panel->ScreenClip();
+        if (!own) continue;
+        if (!clip) {
+            clip = own;
+            continue;
+        }
+        const glm::vec2 lo = glm::max(clip->min, own->min);
+        const glm::vec2 hi = glm::max(lo, glm::min(clip->max(), own->max()));
+        clip = UIScreenRect{lo, hi - lo};
+    }
+    return clip;
 }
 
 glm::vec4 UIRect::finalColor() const { return {color.r, color.g, color.b, color.a * finalAlpha()}; }

@@ -3,6 +3,7 @@
 // in design units and mapped to screen pixels; the base of sprites and labels, the hit area of buttons.
 
 #include <cstdint>
+#include <optional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -84,6 +85,9 @@ class UIRect : public Component {
     /// The tint with its alpha multiplied by finalAlpha(): what a renderer draws with.
     glm::vec4 finalColor() const;
     bool isVisible() const;
+    /// Where this rect may be drawn and touched: the intersection of the clip rectangles of the
+    /// clipping panels above it (itself included); absent when none clips.
+    std::optional<UIScreenRect> clipRect() const;
     /// Wake order, the tie-break between equal depths.
     uint64_t wakeOrder() const { return order; }
     /// True when `a` is drawn below `b`.
@@ -100,6 +104,8 @@ class UIRect : public Component {
     };
     /// The rectangle and scale this rect gives its children.
     virtual Frame LayoutFrame() const;
+    /// True for a rect whose subtree is hidden while the rect is disabled (a canvas).
+    virtual bool hidesSubtreeWhenDisabled() const { return false; }
 
 protected:
     void Awake() override;

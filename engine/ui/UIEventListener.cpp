@@ -1,0 +1,22 @@
+#include "engine/ui/UIEventListener.h"
+
+namespace eng {
+
+ENG_DESCRIBE(UIEventListener) {
+    d.Field("pressTarget", &UIEventListener::pressTarget);
+    d.Field("pressMethod", &UIEventListener::pressMethod);
+    d.Field("clickTarget", &UIEventListener::clickTarget);
+    d.Field("clickMethod", &UIEventListener::clickMethod);
+}
+
+void UIEventListener::OnPress(bool pressed) {
+    if (GameObject* target = pressTarget.Get(); target && !pressMethod.empty())
+        target->SendMessage(pressMethod, MessageArg(pressed), SendMessageOptions::RequireReceiver);
+}
+
+void UIEventListener::OnClick() {
+    if (GameObject* target = clickTarget.Get(); target && !clickMethod.empty())
+        target->SendMessage(clickMethod, MessageArg(gameObject()), SendMessageOptions::RequireReceiver);
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#include "engine/ui/UIPanel.h"
+
+#include <glm/common.hpp>
+
+namespace eng {
+
+ENG_DESCRIBE(UIPanel) {
+    d.Base<UIRect>();
+    d.Field("clipping", &UIPanel::clipping);
+    d.Field("clipRegion", &UIPanel::clipRegion);
+    d.Field("clipOffset", &UIPanel::clipOffset);
+}
+
+UIPanel::UIPanel() {
+    anchorMin = {0.0f, 0.0f, 0.0f};
+    anchorMax = {1.0f, 1.0f, 0.0f};
+    size = glm::vec3(0.0f);
+}
+
+std::optional<UIScreenRect> UIPanel::ScreenClip() const {
+    if (!clipping) return std::nullopt;
+    const glm::vec2 scale = pixelsPerUnit();
+    const glm::vec2 centre =
+        screenPosition() + (glm::vec2(clipRegion.x, clipRegion.y) + glm::vec2(clipOffset.x, clipOffset.y)) * scale;
+    // A negative size from content clips everything rather than turning the rectangle inside out.
+    const glm::vec2 extent = glm::max(glm::vec2(clipRegion.z, clipRegion.w) * glm::abs(scale), glm::vec2(0.0f));
+    return UIScreenRect{centre - extent * 0.5f, extent};
+}
+
+UIPanel* UIPanel::Find(const UIRect& rect) {
+    for (const UIRect* r = &rect; r; r = r->parentRect())
+        if (auto* panel = dynamic_cast<const UIPanel*>(r)) return const_cast<UIPanel*>(panel);
+    return nullptr;
+}
+
+}  // namespace eng
