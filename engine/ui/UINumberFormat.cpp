@@ -45,11 +45,9 @@ std::string FormatShortest(float value) {
                               : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     std::string text(buffer, result.ptr);
     if (plain) return text;
-    // to_chars writes "1e-07": upper-case the marker and keep at least two exponent digits.
-    const size_t e = text.find('e');
-    std::string exponent = text.substr(e + 2);
-    if (exponent.size() < 2) exponent.insert(0, "0");
-    return text.substr(0, e) + "E" + text[e + 1] + exponent;
+    // to_chars writes "1e-07" (at least two exponent digits): only the marker changes.
+    text[text.find('e')] = 'E';
+    return text;
 }
 
 }  // namespace eng

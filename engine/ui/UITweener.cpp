@@ -55,10 +55,12 @@ void UITweener::Sample(float f) {
 }
 
 void UITweener::Update() {
-    const float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+    float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (waited < delay) {
         waited += dt;
         if (waited < delay) return;
+        dt = waited - delay;  // only the part of the frame after the delay moves the value
+        waited = delay;
     }
     float step = duration > 0.0f ? dt / duration : 2.0f;  // no duration: straight to the end
     // Whole round trips change nothing; dropping them keeps a long frame's reflections to two.
@@ -67,7 +69,7 @@ void UITweener::Update() {
     bool finished = false;
     switch (style) {
         case Style::Once:
-            finished = f >= 1.0f || f <= 0.0f;
+            finished = direction > 0.0f ? f >= 1.0f : f <= 0.0f;
             f = std::clamp(f, 0.0f, 1.0f);
             break;
         case Style::Loop:
