@@ -10,7 +10,10 @@
 
 namespace eng {
 
-ENG_DESCRIBE(Canvas) { d.Base<UIRoot>(); }
+ENG_DESCRIBE(Canvas) {
+    d.Base<UIRoot>();
+    d.Field("sortingOrder", &Canvas::sortingOrder);
+}
 
 ENG_DESCRIBE(CanvasScaler) {
     d.Field("uiScaleMode", &CanvasScaler::uiScaleMode);

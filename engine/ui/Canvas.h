@@ -15,18 +15,23 @@
 namespace eng {
 
 /// Lays its children out in canvas units over the whole screen: one unit a pixel, or what the
-/// CanvasScaler on the same object sets. Disabling the component hides everything below it (its
+/// CanvasScaler on the same object sets. Its widgets draw and take touches over every widget outside
+/// a canvas (UIRect::DrawsBelow). Disabling the component hides everything below it (its
 /// widgets are neither drawn nor touched) without deactivating any object.
 class Canvas : public UIRoot {
     ENG_COMPONENT(Canvas);
 
     Canvas();
 
+    /// Canvases draw over the other widgets; a higher order over a lower one.
+    int sortingOrder = 0;
+
     /// Pixels per canvas unit now.
     float scaleFactor() const;
 
     Frame LayoutFrame() const override;
     bool hidesSubtreeWhenDisabled() const override { return true; }
+    std::optional<int> canvasSortingOrder() const override { return sortingOrder; }
 };
 
 /// Sets the pixels per unit of the Canvas on the same object.

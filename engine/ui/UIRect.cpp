@@ -149,9 +149,27 @@ glm::vec4 UIRect::finalColor() const { return {color.r, color.g, color.b, color.
 
 bool UIRect::isVisible() const { return isActiveAndEnabled() && finalAlpha() > kMinVisibleAlpha; }
 
+int UIRect::drawLayer() const {
+    for (const UIRect* r = this; r; r = r->parentRect())
+        if (const std::optional<int> order = r->canvasSortingOrder()) return *order;
+    return kNoCanvasLayer;
+}
+
+namespace {
+struct DrawKey {
+    int layer;
+    int depth;
+    uint64_t order;
+    bool operator<(const DrawKey& o) const {
+        if (layer != o.layer) return layer < o.layer;
+        if (depth != o.depth) return depth < o.depth;
+        return order < o.order;
+    }
+};
+}  // namespace
+
 bool UIRect::DrawsBelow(const UIRect& a, const UIRect& b) {
-    if (a.depth != b.depth) return a.depth < b.depth;
-    return a.order < b.order;
+    return DrawKey{a.drawLayer(), a.depth, a.order} < DrawKey{b.drawLayer(), b.depth, b.order};
 }
 
 std::vector<UIRect*> UIRect::AllRects() {
@@ -162,10 +180,14 @@ std::vector<UIRect*> UIRect::AllRects() {
 }
 
 std::vector<UIRect*> UIRect::VisibleInDrawOrder() {
-    std::vector<UIRect*> visible = AllRects();
-    std::erase_if(visible, [](const UIRect* r) { return !r->isVisible(); });
-    std::sort(visible.begin(), visible.end(),
-              [](const UIRect* a, const UIRect* b) { return DrawsBelow(*a, *b); });
+    // Keys computed once per rect: the layer needs a walk up the tree.
+    std::vector<std::pair<DrawKey, UIRect*>> keyed;
+    for (UIRect* r : AllRects())
+        if (r->isVisible()) keyed.push_back({{r->drawLayer(), r->depth, r->order}, r});
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<UIRect*> visible;
+    visible.reserve(keyed.size());
+    for (const auto& entry : keyed) visible.push_back(entry.second);
     return visible;
 }
 

@@ -36,6 +36,7 @@ struct UIScreenRect {
 /// - anchorMin / anchorMax are fractions of the parent rect; when they coincide `size` is the
 ///   rect's size, otherwise the rect spans the anchored part of the parent plus `size`.
 /// - depth orders drawing and touches: higher is on top; equal depths go by wake order (later on top).
+///   Widgets under a Canvas form layers of their own above all others (DrawsBelow).
 /// - Visible: the object active in the hierarchy, this component enabled and the subtree opacity
 ///   (`alpha` times the parents' alphas) above kMinVisibleAlpha. The tint's own alpha only fades the
 ///   drawing of this rect, so a tint with alpha 0 makes an invisible but touchable area.
@@ -90,8 +91,14 @@ class UIRect : public Component {
     std::optional<UIScreenRect> clipRect() const;
     /// Wake order, the tie-break between equal depths.
     uint64_t wakeOrder() const { return order; }
-    /// True when `a` is drawn below `b`.
+    /// True when `a` is drawn below `b`: every canvas draws over the widgets outside canvases, a
+    /// canvas of a higher sorting order over one of a lower order; within one of those layers by
+    /// depth, then by wake order.
     static bool DrawsBelow(const UIRect& a, const UIRect& b);
+    /// The drawing layer: the sorting order of the nearest canvas above the rect (itself included),
+    /// or kNoCanvasLayer.
+    int drawLayer() const;
+    static constexpr int kNoCanvasLayer = -(1 << 30);
     /// Every visible rect, bottom first (depth, then wake order); valid this frame.
     static std::vector<UIRect*> VisibleInDrawOrder();
     /// Every live rect that has woken, in wake order; valid this frame.
@@ -106,6 +113,8 @@ class UIRect : public Component {
     virtual Frame LayoutFrame() const;
     /// True for a rect whose subtree is hidden while the rect is disabled (a canvas).
     virtual bool hidesSubtreeWhenDisabled() const { return false; }
+    /// The sorting order of a canvas; absent for other rects.
+    virtual std::optional<int> canvasSortingOrder() const { return std::nullopt; }
 
 protected:
     void Awake() override;

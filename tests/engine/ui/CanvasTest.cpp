@@ -106,6 +106,30 @@ TEST_F(CanvasTest, CanvasWidgetsAreLaidOutDrawnAndTouchedUntilTheCanvasIsDisable
     EXPECT_EQ(eng::UIDrawListBuilder::Build().items.size(), 2u);
 }
 
+TEST_F(CanvasTest, CanvasesDrawAndTakeTouchesAboveTheOtherWidgetsInSortingOrder) {
+    eng::GameObject* hud = MakeRoot();
+    eng::GameObject* fire = MakeButton("Fire", {0, 0}, {100, 100}, 50, hud);
+    auto makeCanvas = [&](const std::string& name, int order) {
+        eng::GameObject* root = eng::GameObject::Create(name);
+        root->AddComponent<eng::Canvas>()->sortingOrder = order;
+        eng::RectTransform* r = MakeRect(name + "Icon", root);
+        r->size = {100, 100, 0};
+        r->gameObject()->AddComponent<eng::Image>();
+        r->gameObject()->AddComponent<eng::Button>();
+        return r;
+    };
+    eng::RectTransform* high = makeCanvas("Ads", 5);
+    eng::RectTransform* low = makeCanvas("Promo", 1);
+
+    ASSERT_EQ(eng::UIDrawListBuilder::Build().items.size(), 3u);
+    std::vector<eng::UIRect*> drawn = eng::UIRect::VisibleInDrawOrder();
+    std::erase_if(drawn, [](const eng::UIRect* r) { return dynamic_cast<const eng::UIRoot*>(r); });
+    EXPECT_EQ(drawn, (std::vector<eng::UIRect*>{fire->GetComponent<eng::UIRect>(), low, high}));
+    EXPECT_EQ(eng::UIEventSystem::HitTest({50, 50}), high);
+    high->gameObject()->transform()->parent()->gameObject()->GetComponent<eng::Canvas>()->enabled = false;
+    EXPECT_EQ(eng::UIEventSystem::HitTest({50, 50}), low);
+}
+
 TEST_F(UiTest, TheLoadBarFollowsTheLoadInTheGuiPassAndReleasesItALittleAfterItIsReady) {
     eng::GameObject* o = eng::GameObject::Create("Progress");
     auto* bar = o->AddComponent<eng::UISlider>();
