@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace eng {
 
@@ -26,13 +25,31 @@ std::string FormatClock(int totalSeconds) {
 
 std::string FormatFixed(float value, int decimals) {
     if (const char* text = NotFinite(value)) return text;
-    const int places = std::clamp(decimals, 0, 9);
+    const size_t places = static_cast<size_t>(std::clamp(decimals, 0, 9));
+    // Rounded from the float's shortest decimal text, halves away from zero, so 2.675f, which
+    // reads "2.675", shows "2.68" as a player expects, not the "2.67" of its binary value.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", places, static_cast<double>(value));
-    std::string text = buffer;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::fixed);
+    const std::string shortest(buffer, result.ptr);
+    const size_t point = shortest.find('.');
+    std::string whole = shortest.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : shortest.substr(point + 1);
+    const bool roundUp = fraction.size() > places && fraction[places] >= '5';
+    fraction.resize(places, '0');
+    std::string digits = whole + fraction;
+    if (roundUp) {
+        size_t k = digits.size();
+        while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+        if (k == 0)
+            digits.insert(0, "1");
+        else
+            ++digits[k - 1];
+    }
+    std::string text = digits.substr(0, digits.size() - places);
+    if (places > 0) text += "." + digits.substr(digits.size() - places);
     // "-0.00": the sign of a value too small to show says nothing to a player.
-    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    return text;
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    return value < 0.0f && !zero ? "-" + text : text;
 }
 
 std::string FormatShortest(float value) {
