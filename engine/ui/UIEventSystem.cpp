@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <glm/geometric.hpp>
 #include <memory>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIScrollView.h"
 
 namespace eng {
 
@@ -195,6 +197,7 @@ void UIEventSystem::Began(const Touch& touch) {
 void UIEventSystem::Moved(const Touch& touch) {
     const auto it = presses().find(touch.fingerId);
     if (it == presses().end() || it->second.ended) return;
+    it->second.travelled += glm::length(touch.deltaPosition);
     if (UIButton* b = it->second.button.Get()) DeliverDrag(*b, touch);
 }
 
@@ -207,6 +210,7 @@ void UIEventSystem::Ended(const Touch& touch, bool canceled) {
     DeliverPress(*b, false, &touch);
     // The release handlers may have deactivated or destroyed the button: test again.
     if (canceled || !it->second.button || !b->isInteractive()) return;
+    if (it->second.travelled > kScrollClickSlop && b->GetComponent<UIDragScrollView>()) return;
     const UIRect* area = b->rect();
     if (area && area->screenRect().Contains(touch.position)) DeliverClick(*b, &touch);
 }

@@ -83,11 +83,18 @@ TEST_F(UIPanelTest, AScrollViewDragsItsRowsUnderAFixedClipAndResetsToTheStart) {
     const auto clipBefore = panel->ScreenClip();
     auto rowY = [&](int k) { return rows[static_cast<size_t>(k)]->GetComponent<eng::UIRect>()->screenRect().min.y; };
 
-    // A finger on a row drags the list up by 50.
+    // A finger on a row drags the list up by 50; lifted over the row, it does not choose it.
     Dispatch({At(0, {150, 200}, TouchPhase::Began)});
     Dispatch({At(0, {150, 250}, TouchPhase::Moved, {0, 50})});
     Dispatch({At(0, {150, 250}, TouchPhase::Ended)});
     EXPECT_FLOAT_EQ(rowY(0), 310.0f);
+    EXPECT_EQ(std::count(Recorder::events.begin(), Recorder::events.end(), "Row1:click"), 0);
+    // A tap that wobbles a little still chooses it (and nudges the list).
+    Dispatch({At(0, {150, 250}, TouchPhase::Began)});
+    Dispatch({At(0, {150, 255}, TouchPhase::Moved, {0, 5})});
+    Dispatch({At(0, {150, 255}, TouchPhase::Ended)});
+    EXPECT_EQ(Recorder::events.back(), "Row1:click");
+    view->Drag({0, -5});
     ASSERT_TRUE(panel->ScreenClip());
     EXPECT_EQ(panel->ScreenClip()->min, clipBefore->min) << "the clip stays on screen";
     EXPECT_EQ(panel->ScreenClip()->size, clipBefore->size);
