@@ -23,6 +23,9 @@ class UIEventListener : public Component, public IPressListener {
 
     void OnPress(bool pressed) override;
     void OnClick() override;
+
+protected:
+    void Start() override;
 };
 
 }  // namespace eng

@@ -104,10 +104,18 @@ void UIScrollView::ResetPosition() { MoveBy(Restriction(true)); }
 
 void UIScrollView::OnDrag(glm::vec2 deltaPixels) { Drag(deltaPixels); }
 
+UIScrollView* UIDragScrollView::view() const {
+    UIScrollView* v = scrollView.Get();
+    return v ? v : gameObject()->GetComponentInParent<UIScrollView>();
+}
+
+void UIDragScrollView::Start() {
+    if (!view())
+        LogWarning("UIDragScrollView on \"" + gameObject()->name + "\": no scroll view set or above it, so drags scroll nothing");
+}
+
 void UIDragScrollView::OnDrag(glm::vec2 deltaPixels) {
-    UIScrollView* view = scrollView.Get();
-    if (!view) view = gameObject()->GetComponentInParent<UIScrollView>();
-    if (view) view->Drag(deltaPixels);
+    if (UIScrollView* v = view()) v->Drag(deltaPixels);
 }
 
 }  // namespace eng

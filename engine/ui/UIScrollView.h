@@ -55,6 +55,12 @@ class UIDragScrollView : public Component, public IPressListener {
     Ref<UIScrollView> scrollView;
 
     void OnDrag(glm::vec2 deltaPixels) override;
+
+protected:
+    void Start() override;
+
+private:
+    UIScrollView* view() const;
 };
 
 }  // namespace eng

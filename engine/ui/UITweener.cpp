@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UIRect.h"
 
@@ -89,6 +90,11 @@ void UITweener::Update() {
     enabled = false;
     if (GameObject* target = finishTarget.Get(); target && !finishMethod.empty())
         target->SendMessage(finishMethod, {}, SendMessageOptions::RequireReceiver);
+}
+
+void TweenAlpha::Start() {
+    if (!GetComponent<UIRect>())
+        LogWarning("TweenAlpha on \"" + gameObject()->name + "\": no widget or panel on the object, so it fades nothing");
 }
 
 float TweenAlpha::value() const {

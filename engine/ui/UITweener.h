@@ -62,6 +62,7 @@ class TweenAlpha : public UITweener {
     float value() const;
 
 protected:
+    void Start() override;
     void Apply(float factor) override;
 };
 

@@ -64,5 +64,21 @@ TEST_F(UiTest, AScreenOfEveryToolkitTypeLoadsFromContent) {
     EXPECT_EQ(Recorder::events, std::vector<std::string>{"Store:bound"});
 }
 
+TEST_F(UiTest, ToolkitPartsThatCanDoNothingSayWhy) {
+    testsupport::LogCapture log;
+    const auto result = eng::SceneLoader::LoadText(R"({"objects": [
+      {"name": "Fade", "components": [{"type": "TweenAlpha"}]},
+      {"name": "Row", "components": [{"type": "UIDragScrollView"}]},
+      {"name": "List", "components": [{"type": "UIScrollView"}]},
+      {"name": "Key", "components": [{"type": "UIEventListener", "fields": {"clickMethod": "PressKey"}}]}]})",
+                                                   "broken.json");
+    ASSERT_TRUE(result.ok);
+    eng::Engine::Frame(0.02);
+    EXPECT_TRUE(log.Contains("TweenAlpha on \"Fade\": no widget or panel on the object")) << log.All();
+    EXPECT_TRUE(log.Contains("UIDragScrollView on \"Row\": no scroll view")) << log.All();
+    EXPECT_TRUE(log.Contains("UIScrollView on \"List\": no UIPanel on the object")) << log.All();
+    EXPECT_TRUE(log.Contains("UIEventListener on \"Key\": clickMethod \"PressKey\" has no target")) << log.All();
+}
+
 }  // namespace
 }  // namespace uitest
