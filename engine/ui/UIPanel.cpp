@@ -1,5 +1,6 @@
 #include "engine/ui/UIPanel.h"
 
+#include <cmath>
 #include <glm/common.hpp>
 
 namespace eng {
@@ -24,6 +25,10 @@ std::optional<UIScreenRect> UIPanel::ScreenClip() const {
         screenPosition() + (glm::vec2(clipRegion.x, clipRegion.y) + glm::vec2(clipOffset.x, clipOffset.y)) * scale;
     // A negative size from content clips everything rather than turning the rectangle inside out.
     const glm::vec2 extent = glm::max(glm::vec2(clipRegion.z, clipRegion.w) * glm::abs(scale), glm::vec2(0.0f));
+    // So does a clip that is not a number: nothing is drawn rather than garbage pixels.
+    const bool finite = std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(extent.x) &&
+                        std::isfinite(extent.y);
+    if (!finite) return UIScreenRect{screenPosition(), glm::vec2(0.0f)};
     return UIScreenRect{centre - extent * 0.5f, extent};
 }
 

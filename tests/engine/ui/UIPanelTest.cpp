@@ -1,6 +1,8 @@
 // Panels and scroll views: one opacity for a subtree, clip rectangles that cut what is drawn and
 // touched, and dragging a list under a clip that stays in place.
 
+#include <cmath>
+
 #include "engine/platform/Screen.h"
 #include "engine/ui/UIDrawListBuilder.h"
 #include "engine/ui/UIEventSystem.h"
@@ -61,6 +63,12 @@ TEST_F(UIPanelTest, PanelAlphaFadesItsSubtreeAndClipsAreIntersectedDrawnAndTouch
     outer->clipping = false;
     EXPECT_EQ(eng::UIEventSystem::HitTest({550, 520}), row->GetComponent<eng::UIRect>());
     (void)free;
+
+    // A clip that is not a number lets nothing through.
+    inner->clipRegion.z = std::nanf("");
+    EXPECT_EQ(ItemAt(eng::UIDrawListBuilder::Build(), {200, 300})->clipSize, glm::vec2(0.0f));
+    EXPECT_EQ(eng::UIEventSystem::HitTest({550, 400}), nullptr);
+    inner->clipRegion.z = 100.0f;
 
     // Fading the panel out hides and disarms everything below it.
     outer->alpha = 0.0f;
