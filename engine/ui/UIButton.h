@@ -38,8 +38,9 @@ protected:
     /// Runs on each click before its handler (the content binding or the router): subtypes with
     /// listeners of their own (the canvas Button) call them here.
     virtual void OnClicked() {}
-    /// True when the click has a handler of its own, so the router does not hear it.
-    virtual bool takesOwnClicks() const { return !clickMethod.empty(); }
+    /// True when the click has a handler of its own, so the router does not hear it. A method bound
+    /// to no target (warned at start) leaves the click to the router.
+    virtual bool takesOwnClicks() const { return !clickMethod.empty() && clickTarget; }
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
