@@ -57,7 +57,7 @@ float Canvas::scaleFactor() const {
     return scaler && scaler->enabled ? scaler->Factor(Screen::width(), Screen::height()) : 1.0f;
 }
 
-UIRect::Frame Canvas::LayoutFrame() const {
+UIRect::Frame Canvas::FrameIn(const Frame& /*parent*/) const {
     const UIScreenRect screen{{0.0f, 0.0f},
                               {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
     const float factor = scaleFactor();

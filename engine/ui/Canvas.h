@@ -29,7 +29,7 @@ class Canvas : public UIRoot {
     /// Pixels per canvas unit now.
     float scaleFactor() const;
 
-    Frame LayoutFrame() const override;
+    Frame FrameIn(const Frame& parent) const override;
     bool hidesSubtreeWhenDisabled() const override { return true; }
     std::optional<int> canvasSortingOrder() const override { return sortingOrder; }
 };

@@ -24,7 +24,8 @@ class UIPanel : public UIRect {
     glm::vec3 clipOffset{0.0f};  // x, y in the panel's units
 
     /// The clip rectangle in pixels, or absent when the panel does not clip.
-    std::optional<UIScreenRect> ScreenClip() const;
+    std::optional<UIScreenRect> ScreenClip() const { return OwnClip(LayoutFrame()); }
+    std::optional<UIScreenRect> OwnClip(const Frame& own) const override;
     /// The clip rectangle's size in the panel's units (width, height).
     glm::vec2 clipSize() const { return {clipRegion.z, clipRegion.w}; }
     void SetClipRegion(glm::vec4 centreAndSize) { clipRegion = centreAndSize; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 
 namespace eng {
@@ -67,8 +66,7 @@ glm::vec2 UIRect::ReferencePoint(const Frame& parent) const {
     return parent.rect.min + (lo + (hi - lo) * XY(pivot)) * parent.rect.size;
 }
 
-UIRect::Frame UIRect::LayoutFrame() const {
-    const Frame parent = ParentFrame();
+UIRect::Frame UIRect::FrameIn(const Frame& parent) const {
     const glm::vec2 scale = parent.scale * XY(transform()->localScale);
     const glm::vec2 pivotPx = ReferencePoint(parent) + anchoredPosition() * parent.scale;
     const glm::vec2 sizePx = SizeIn(parent) * scale;
@@ -130,9 +128,7 @@ float UIRect::finalAlpha() const {
 std::optional<UIScreenRect> UIRect::clipRect() const {
     std::optional<UIScreenRect> clip;
     for (const UIRect* r = this; r; r = r->parentRect()) {
-        const auto* panel = dynamic_cast<const UIPanel*>(r);
-        if (!panel) continue;
-        const std::optional<UIScreenRect> own = panel->ScreenClip();
+        const std::optional<UIScreenRect> own = r->OwnClip(r->LayoutFrame());
         if (!own) continue;
         if (!clip) {
             clip = own;

@@ -110,7 +110,13 @@ class UIRect : public Component {
         glm::vec2 scale{1.0f};
     };
     /// The rectangle and scale this rect gives its children.
-    virtual Frame LayoutFrame() const;
+    Frame LayoutFrame() const { return FrameIn(ParentFrame()); }
+    /// The same, given the frame of the parent rect (the default design frame without one); a root
+    /// ignores it. What a caller that lays out many rects at once uses to reuse the parents' frames.
+    virtual Frame FrameIn(const Frame& parent) const;
+    /// The clip rectangle this rect sets for itself and its subtree, given its own frame (a clipping
+    /// panel's); absent for other rects.
+    virtual std::optional<UIScreenRect> OwnClip(const Frame& /*own*/) const { return std::nullopt; }
     /// True for a rect whose subtree is hidden while the rect is disabled (a canvas).
     virtual bool hidesSubtreeWhenDisabled() const { return false; }
     /// The sorting order of a canvas; absent for other rects.
@@ -120,9 +126,10 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
     /// The frame of the parent rect, or the default design frame when there is no parent rect.
     Frame ParentFrame() const;
+
+private:
     /// The anchor reference point in pixels within `parent`.
     glm::vec2 ReferencePoint(const Frame& parent) const;
     /// The size in the parent's units within `parent`.

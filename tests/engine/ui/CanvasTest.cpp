@@ -109,19 +109,24 @@ TEST_F(CanvasTest, CanvasWidgetsAreLaidOutDrawnAndTouchedUntilTheCanvasIsDisable
 TEST_F(CanvasTest, CanvasesDrawAndTakeTouchesAboveTheOtherWidgetsInSortingOrder) {
     eng::GameObject* hud = MakeRoot();
     eng::GameObject* fire = MakeButton("Fire", {0, 0}, {100, 100}, 50, hud);
-    auto makeCanvas = [&](const std::string& name, int order) {
+    auto makeCanvas = [&](const std::string& name, int order, glm::vec4 color) {
         eng::GameObject* root = eng::GameObject::Create(name);
         root->AddComponent<eng::Canvas>()->sortingOrder = order;
         eng::RectTransform* r = MakeRect(name + "Icon", root);
         r->size = {100, 100, 0};
-        r->gameObject()->AddComponent<eng::Image>();
+        r->gameObject()->AddComponent<eng::Image>()->color = color;
         r->gameObject()->AddComponent<eng::Button>();
         return r;
     };
-    eng::RectTransform* high = makeCanvas("Ads", 5);
-    eng::RectTransform* low = makeCanvas("Promo", 1);
+    eng::RectTransform* high = makeCanvas("Ads", 5, {1, 0, 0, 1});
+    eng::RectTransform* low = makeCanvas("Promo", 1, {0, 1, 0, 1});
+    fire->GetComponent<eng::UIRect>()->color = {0, 0, 1, 1};
 
-    ASSERT_EQ(eng::UIDrawListBuilder::Build().items.size(), 3u);
+    const eng::UIDrawList list = eng::UIDrawListBuilder::Build();
+    ASSERT_EQ(list.items.size(), 3u);
+    EXPECT_EQ(list.items[0].color, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(list.items[1].color, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(list.items[2].color, glm::vec4(1, 0, 0, 1));
     std::vector<eng::UIRect*> drawn = eng::UIRect::VisibleInDrawOrder();
     std::erase_if(drawn, [](const eng::UIRect* r) { return dynamic_cast<const eng::UIRoot*>(r); });
     EXPECT_EQ(drawn, (std::vector<eng::UIRect*>{fire->GetComponent<eng::UIRect>(), low, high}));
