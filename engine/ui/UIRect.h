@@ -99,7 +99,7 @@ class UIRect : public Component {
     /// or kNoCanvasLayer.
     int drawLayer() const;
     static constexpr int kNoCanvasLayer = -(1 << 30);
-    /// Every visible rect, bottom first (depth, then wake order); valid this frame.
+    /// Every visible rect, bottom first (DrawsBelow: layer, depth, wake order); valid this frame.
     static std::vector<UIRect*> VisibleInDrawOrder();
     /// Every live rect that has woken, in wake order; valid this frame.
     static std::vector<UIRect*> AllRects();
