@@ -74,6 +74,12 @@ TEST_F(UIPanelTest, PanelAlphaFadesItsSubtreeAndClipsAreIntersectedDrawnAndTouch
     outer->alpha = 0.0f;
     EXPECT_EQ(eng::UIEventSystem::HitTest({550, 400}), nullptr);
     EXPECT_EQ(ItemAt(eng::UIDrawListBuilder::Build(), {200, 300}), nullptr);
+    // Moved out from under the panels, the row is neither faded nor clipped from the next frame on.
+    row->transform()->SetParent(root->transform(), false);
+    const eng::UIDrawItem* moved = ItemAt(eng::UIDrawListBuilder::Build(), {200, 300});
+    ASSERT_NE(moved, nullptr);
+    EXPECT_FALSE(moved->clipped);
+    EXPECT_FLOAT_EQ(moved->color.a, 1.0f);
 }
 
 TEST_F(UIPanelTest, AScrollViewDragsItsRowsUnderAFixedClipAndResetsToTheStart) {
