@@ -4,8 +4,10 @@
 
 namespace eng {
 
-/// Registers UIRect, UIRoot, UISprite, UILabel, UIButton and UISlider and installs UIEventSystem and
-/// UIDrawListBuilder.
+/// Registers the widget types (UIRect, UIRoot, UISprite, UILabel, UIButton, UISlider, UIProgressBar,
+/// UIPanel, UIGrid, UIScrollView, UIDragScrollView, UIEventListener, the tweens, UINumericEntry,
+/// UILoadProgress) and the canvas types (Canvas, CanvasScaler, RectTransform, Image, Text, Button),
+/// and installs UIEventSystem and UIDrawListBuilder.
 /// Safe to call more than once.
 void RegisterUi();
 

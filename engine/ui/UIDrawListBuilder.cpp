@@ -1,14 +1,19 @@
 #include "engine/ui/UIDrawListBuilder.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 
 namespace eng {
@@ -21,12 +26,56 @@ std::set<std::pair<std::string, std::string>>& Reported() {
 }
 const bool kResetHooked = (Engine::OnReset([] { Reported().clear(); }), true);
 
-UIDrawItem ItemFor(const UIRect& rect) {
+/// What a rect's drawing needs from the tree above it, worked out once per rect and frame: a screen
+/// of nested widgets would otherwise walk the same parents again for every widget and query.
+struct Resolved {
+    UIRect::Frame frame;                // UIRect::LayoutFrame
+    float alpha = 1.0f;                 // UIRect::finalAlpha
+    std::optional<UIScreenRect> clip;   // UIRect::clipRect
+    int layer = UIRect::kNoCanvasLayer;  // UIRect::drawLayer
+};
+
+class Resolver {
+public:
+    explicit Resolver(size_t rects) { known.reserve(rects); }
+
+    const Resolved& Of(const UIRect& rect) {
+        if (const auto it = known.find(&rect); it != known.end()) return it->second;
+        Resolved r;
+        const UIRect* parent = rect.parentRect();
+        const Resolved* above = parent ? &Of(*parent) : nullptr;
+        r.frame = rect.FrameIn(above ? above->frame : UIRoot::DesignFrame());
+        const bool hidden = rect.hidesSubtreeWhenDisabled() && !rect.enabled;
+        r.alpha = hidden || (above && above->alpha == 0.0f) ? 0.0f : rect.alpha * (above ? above->alpha : 1.0f);
+        r.clip = rect.OwnClip(r.frame);
+        if (above && above->clip) {
+            if (!r.clip) {
+                r.clip = above->clip;
+            } else {
+                const glm::vec2 lo = glm::max(r.clip->min, above->clip->min);
+                const glm::vec2 hi = glm::max(lo, glm::min(r.clip->max(), above->clip->max()));
+                r.clip = UIScreenRect{lo, hi - lo};
+            }
+        }
+        const std::optional<int> order = rect.canvasSortingOrder();
+        r.layer = order ? *order : above ? above->layer : UIRect::kNoCanvasLayer;
+        return known.emplace(&rect, r).first->second;
+    }
+
+private:
+    std::unordered_map<const UIRect*, Resolved> known;
+};
+
+UIDrawItem ItemFor(const UIRect& rect, const Resolved& at) {
     UIDrawItem item;
-    const UIScreenRect r = rect.screenRect();
-    item.min = r.min;
-    item.size = r.size;
-    item.color = rect.finalColor();
+    item.min = at.frame.rect.min;
+    item.size = at.frame.rect.size;
+    item.color = {rect.color.r, rect.color.g, rect.color.b, rect.color.a * at.alpha};
+    if (const std::optional<UIScreenRect>& clip = at.clip) {
+        item.clipped = true;
+        item.clipMin = clip->min;
+        item.clipSize = clip->size;
+    }
     return item;
 }
 
@@ -50,27 +99,108 @@ bool FillSprite(const UISprite& sprite, UIDrawItem& item) {
     return true;
 }
 
-void FillLabel(const UILabel& label, UIDrawItem& item) {
+/// False when the image names an atlas sprite that cannot be drawn.
+bool FillImage(const Image& image, const Resolved& at, UIDrawItem& item) {
+    item.color = image.color;
+    item.color.a *= at.alpha;
+    if (image.type == Image::Type::Filled) {
+        item.fillMode = static_cast<UIFillMode>(image.fillMethod);
+        item.fillAmount = image.fillAmount;
+    }
+    if (image.runtimeTexture.IsValid()) {
+        item.runtimeTexture = image.runtimeTexture;
+        return true;
+    }
+    if (!image.atlas.empty()) {
+        const UIAtlas* atlas = UIAtlas::Load(image.atlas.path);
+        if (!atlas) return false;
+        const auto found = atlas->Find(image.sprite);
+        if (!found) {
+            if (Reported().emplace(image.atlas.path, image.sprite).second)
+                LogError("Image on \"" + image.gameObject()->name + "\": atlas " + image.atlas.path +
+                         " has no sprite \"" + image.sprite + "\"");
+            return false;
+        }
+        item.texture = atlas->texture();
+        item.texelMin = found->position;
+        item.texelSize = found->size;
+        return true;
+    }
+    item.texture = image.texture.path;
+    return true;
+}
+
+void FillText(const Text& text, const Resolved& at, UIDrawItem& item) {
+    item.kind = UIDrawItem::Kind::Text;
+    item.text = text.text;
+    item.font = text.font.path;
+    item.fontPixels = static_cast<float>(text.fontSize) * at.frame.scale.y;
+    item.alignment = static_cast<UITextAlignment>(text.alignment);
+    item.color = text.color;
+    item.color.a *= at.alpha;
+}
+
+void FillLabel(const UILabel& label, const Resolved& at, UIDrawItem& item) {
     item.kind = UIDrawItem::Kind::Text;
     item.text = label.text;
     item.font = label.font.path;
-    item.fontPixels = static_cast<float>(label.fontSize) * label.pixelsPerUnit().y;
+    item.fontPixels = static_cast<float>(label.fontSize) * at.frame.scale.y;
     item.alignment = static_cast<UITextAlignment>(label.alignment);
 }
 
 }  // namespace
 
 UIDrawList UIDrawListBuilder::Build() {
+    const std::vector<UIRect*> rects = UIRect::AllRects();
+    Resolver resolver(rects.size());
+    // The order of UIRect::VisibleInDrawOrder, from the resolved values.
+    struct Entry {
+        int layer;
+        int depth;
+        uint64_t order;
+        const UIRect* rect;
+        const Resolved* at;
+    };
+    std::vector<Entry> visible;
+    visible.reserve(rects.size());
+    for (const UIRect* rect : rects) {
+        if (!rect->isActiveAndEnabled()) continue;
+        const Resolved& at = resolver.Of(*rect);
+        if (at.alpha > UIRect::kMinVisibleAlpha) visible.push_back({at.layer, rect->depth, rect->wakeOrder(), rect, &at});
+    }
+    std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.order < b.order;
+    });
+
     UIDrawList list;
-    for (const UIRect* rect : UIRect::VisibleInDrawOrder()) {
+    list.items.reserve(visible.size());
+    for (const Entry& entry : visible) {
+        const UIRect* rect = entry.rect;
+        const Resolved& at = *entry.at;
         if (const auto* sprite = dynamic_cast<const UISprite*>(rect)) {
-            UIDrawItem item = ItemFor(*rect);
+            UIDrawItem item = ItemFor(*rect, at);
             if (FillSprite(*sprite, item)) list.items.push_back(std::move(item));
         } else if (const auto* label = dynamic_cast<const UILabel*>(rect)) {
             if (label->text.empty()) continue;
-            UIDrawItem item = ItemFor(*rect);
-            FillLabel(*label, item);
+            UIDrawItem item = ItemFor(*rect, at);
+            FillLabel(*label, at, item);
             list.items.push_back(std::move(item));
+        } else {
+            // A canvas rect draws the image and the text on its object, the image below.
+            const GameObject& object = *rect->gameObject();
+            const auto* image = object.GetComponent<Image>();
+            if (image && image->enabled) {
+                UIDrawItem item = ItemFor(*rect, at);
+                if (FillImage(*image, at, item)) list.items.push_back(std::move(item));
+            }
+            const auto* text = object.GetComponent<Text>();
+            if (text && text->enabled && !text->text.empty()) {
+                UIDrawItem item = ItemFor(*rect, at);
+                FillText(*text, at, item);
+                list.items.push_back(std::move(item));
+            }
         }
     }
     return list;

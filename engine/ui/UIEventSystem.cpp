@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <glm/geometric.hpp>
 #include <memory>
 #include <string_view>
 
@@ -11,7 +12,9 @@
 #include "engine/ui/IPressListener.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIScrollView.h"
 
 namespace eng {
 
@@ -73,6 +76,14 @@ void DeliverToListeners(UIButton& button, const char* event, std::string_view me
     }
 }
 
+/// A UIEventListener on the button's object binds its clicks to a screen.
+bool HasBoundListener(const UIButton& button) {
+    for (const auto& c : button.gameObject()->components())
+        if (const auto* l = dynamic_cast<const UIEventListener*>(c.get()); l && l->clickTarget && !l->clickMethod.empty())
+            return true;
+    return false;
+}
+
 bool IsTouchable(const UIRect& r, UIButton** button) {
     UIButton* b = r.GetComponent<UIButton>();
     if (b && !b->isInteractive()) b = nullptr;
@@ -121,6 +132,8 @@ UIRect* UIEventSystem::HitTest(glm::vec2 pixel, UIButton** button) {
     for (UIRect* r : UIRect::AllRects()) {
         UIButton* b = nullptr;
         if (!r->isVisible() || !IsTouchable(*r, &b) || !r->screenRect().Contains(pixel)) continue;
+        // The part of a scroll list's rows outside its panel is neither drawn nor touchable.
+        if (const auto clip = r->clipRect(); clip && !clip->Contains(pixel)) continue;
         if (top && UIRect::DrawsBelow(*r, *top)) continue;
         top = r;
         topButton = b;
@@ -184,6 +197,7 @@ void UIEventSystem::Began(const Touch& touch) {
 void UIEventSystem::Moved(const Touch& touch) {
     const auto it = presses().find(touch.fingerId);
     if (it == presses().end() || it->second.ended) return;
+    it->second.travelled += glm::length(touch.deltaPosition);
     if (UIButton* b = it->second.button.Get()) DeliverDrag(*b, touch);
 }
 
@@ -196,6 +210,7 @@ void UIEventSystem::Ended(const Touch& touch, bool canceled) {
     DeliverPress(*b, false, &touch);
     // The release handlers may have deactivated or destroyed the button: test again.
     if (canceled || !it->second.button || !b->isInteractive()) return;
+    if (it->second.travelled > kScrollClickSlop && b->GetComponent<UIDragScrollView>()) return;
     const UIRect* area = b->rect();
     if (area && area->screenRect().Contains(touch.position)) DeliverClick(*b, &touch);
 }
@@ -235,12 +250,19 @@ void UIEventSystem::DeliverDrag(UIButton& button, const Touch& touch) {
 
 void UIEventSystem::DeliverClick(UIButton& button, const Touch* touch) {
     const Ref<UIButton> alive(&button);
+    // Decided before any handler runs: a handler may rebind or destroy the button.
+    const bool bound = button.takesOwnClicks() || HasBoundListener(button);
     const std::string name = button.gameObject()->name;
     CurrentScope scope(button, touch);
     DeliverToListeners(button, "OnClick", "OnClick", MessageArg(), [](IPressListener& l) { l.OnClick(); });
-    if (UIButton* b = alive.Get(); b && !b->clickMethod.empty())
+    UIButton* b = alive.Get();
+    if (b) b->OnClicked();
+    // One handler takes the click: the screen the button is bound to, or else the router. A bound
+    // button reaching the router too would run two screens' responses for one press.
+    if (b && !b->clickMethod.empty())
         if (GameObject* target = b->clickTarget.Get())
-            target->SendMessage(b->clickMethod, {}, SendMessageOptions::RequireReceiver);
+            target->SendMessage(b->clickMethod, MessageArg(b->gameObject()), SendMessageOptions::RequireReceiver);
+    if (bound) return;
     if (clickCallback) {
         try {
             clickCallback(name);

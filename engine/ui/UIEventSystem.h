@@ -22,12 +22,16 @@ class UIRect;
 ///   (IsTouchOverUI) until it is gone, so view turning and the move zone leave it alone.
 /// - Moved: the owning button gets OnDrag with the frame's delta, wherever the finger is.
 /// - Ended: OnPress(false), then OnClick when the finger is inside the button and the button is
-///   still interactive. Canceled, or a finger that vanished: OnPress(false) only.
+///   still interactive. Canceled, or a finger that vanished: OnPress(false) only. A button that
+///   scrolls a list (a UIDragScrollView on its object) is not clicked when its finger travelled
+///   more than kScrollClickSlop pixels: that finger was scrolling, not choosing a row.
 /// Touches that began elsewhere never reach a button, even when they move onto one. A click also
-/// calls the content binding and then the click callback with the object name.
+/// calls the content binding, or when there is none the click callback with the object name.
 /// Main thread only; listeners may deactivate or destroy widgets during delivery.
 class UIEventSystem {
 public:
+    static constexpr float kScrollClickSlop = 12.0f;
+
     /// Sets the engine's UI-dispatch hook to dispatch Input::touches(), answers the input module's
     /// named-button presses with PressButtonByName, and makes Engine::Reset drop every press.
     /// Idempotent (RegisterUi calls it).
@@ -50,7 +54,8 @@ public:
     /// During delivery of a finger's event: that touch, else null (also for scripted presses).
     static const Touch* currentTouch();
 
-    /// Called after each click with the clicked object's name (the game's button router). Stays
+    /// Called after each click of a button without a click binding, with the clicked object's name
+    /// (the game's button router); a bound button's click goes to its binding alone. Stays
     /// across Engine::Reset, like a hook; an empty function clears it.
     static void SetClickCallback(std::function<void(const std::string& objectName)> callback);
 
@@ -61,6 +66,7 @@ private:
     struct Press {
         Ref<UIButton> button;  // null: the touch landed on a blocking rect
         bool ended = false;    // released this frame; forgotten at the next dispatch
+        float travelled = 0.0f;  // pixels the finger moved while it held the button
     };
     static void Began(const Touch& touch);
     static void Moved(const Touch& touch);

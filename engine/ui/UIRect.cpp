@@ -1,6 +1,7 @@
 #include "engine/ui/UIRect.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/ui/UIRoot.h"
 
@@ -65,8 +66,7 @@ glm::vec2 UIRect::ReferencePoint(const Frame& parent) const {
     return parent.rect.min + (lo + (hi - lo) * XY(pivot)) * parent.rect.size;
 }
 
-UIRect::Frame UIRect::LayoutFrame() const {
-    const Frame parent = ParentFrame();
+UIRect::Frame UIRect::FrameIn(const Frame& parent) const {
     const glm::vec2 scale = parent.scale * XY(transform()->localScale);
     const glm::vec2 pivotPx = ReferencePoint(parent) + anchoredPosition() * parent.scale;
     const glm::vec2 sizePx = SizeIn(parent) * scale;
@@ -117,18 +117,55 @@ void UIRect::SetOffsets(glm::vec2 lowerLeft, glm::vec2 upperRight) {
 // --- Drawing and touches ----------------------------------------------------------------------------
 
 float UIRect::finalAlpha() const {
-    float a = alpha;
-    for (const UIRect* p = parentRect(); p; p = p->parentRect()) a *= p->alpha;
+    float a = 1.0f;
+    for (const UIRect* p = this; p; p = p->parentRect()) {
+        if (p->hidesSubtreeWhenDisabled() && !p->enabled) return 0.0f;
+        a *= p->alpha;
+    }
     return a;
+}
+
+std::optional<UIScreenRect> UIRect::clipRect() const {
+    std::optional<UIScreenRect> clip;
+    for (const UIRect* r = this; r; r = r->parentRect()) {
+        const std::optional<UIScreenRect> own = r->OwnClip(r->LayoutFrame());
+        if (!own) continue;
+        if (!clip) {
+            clip = own;
+            continue;
+        }
+        const glm::vec2 lo = glm::max(clip->min, own->min);
+        const glm::vec2 hi = glm::max(lo, glm::min(clip->max(), own->max()));
+        clip = UIScreenRect{lo, hi - lo};
+    }
+    return clip;
 }
 
 glm::vec4 UIRect::finalColor() const { return {color.r, color.g, color.b, color.a * finalAlpha()}; }
 
 bool UIRect::isVisible() const { return isActiveAndEnabled() && finalAlpha() > kMinVisibleAlpha; }
 
+int UIRect::drawLayer() const {
+    for (const UIRect* r = this; r; r = r->parentRect())
+        if (const std::optional<int> order = r->canvasSortingOrder()) return *order;
+    return kNoCanvasLayer;
+}
+
+namespace {
+struct DrawKey {
+    int layer;
+    int depth;
+    uint64_t order;
+    bool operator<(const DrawKey& o) const {
+        if (layer != o.layer) return layer < o.layer;
+        if (depth != o.depth) return depth < o.depth;
+        return order < o.order;
+    }
+};
+}  // namespace
+
 bool UIRect::DrawsBelow(const UIRect& a, const UIRect& b) {
-    if (a.depth != b.depth) return a.depth < b.depth;
-    return a.order < b.order;
+    return DrawKey{a.drawLayer(), a.depth, a.order} < DrawKey{b.drawLayer(), b.depth, b.order};
 }
 
 std::vector<UIRect*> UIRect::AllRects() {
@@ -139,10 +176,14 @@ std::vector<UIRect*> UIRect::AllRects() {
 }
 
 std::vector<UIRect*> UIRect::VisibleInDrawOrder() {
-    std::vector<UIRect*> visible = AllRects();
-    std::erase_if(visible, [](const UIRect* r) { return !r->isVisible(); });
-    std::sort(visible.begin(), visible.end(),
-              [](const UIRect* a, const UIRect* b) { return DrawsBelow(*a, *b); });
+    // Keys computed once per rect: the layer needs a walk up the tree.
+    std::vector<std::pair<DrawKey, UIRect*>> keyed;
+    for (UIRect* r : AllRects())
+        if (r->isVisible()) keyed.push_back({{r->drawLayer(), r->depth, r->order}, r});
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<UIRect*> visible;
+    visible.reserve(keyed.size());
+    for (const auto& entry : keyed) visible.push_back(entry.second);
     return visible;
 }
 

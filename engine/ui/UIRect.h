@@ -3,6 +3,7 @@
 // in design units and mapped to screen pixels; the base of sprites and labels, the hit area of buttons.
 
 #include <cstdint>
+#include <optional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -35,6 +36,7 @@ struct UIScreenRect {
 /// - anchorMin / anchorMax are fractions of the parent rect; when they coincide `size` is the
 ///   rect's size, otherwise the rect spans the anchored part of the parent plus `size`.
 /// - depth orders drawing and touches: higher is on top; equal depths go by wake order (later on top).
+///   Widgets under a Canvas form layers of their own above all others (DrawsBelow).
 /// - Visible: the object active in the hierarchy, this component enabled and the subtree opacity
 ///   (`alpha` times the parents' alphas) above kMinVisibleAlpha. The tint's own alpha only fades the
 ///   drawing of this rect, so a tint with alpha 0 makes an invisible but touchable area.
@@ -84,11 +86,20 @@ class UIRect : public Component {
     /// The tint with its alpha multiplied by finalAlpha(): what a renderer draws with.
     glm::vec4 finalColor() const;
     bool isVisible() const;
+    /// Where this rect may be drawn and touched: the intersection of the clip rectangles of the
+    /// clipping panels above it (itself included); absent when none clips.
+    std::optional<UIScreenRect> clipRect() const;
     /// Wake order, the tie-break between equal depths.
     uint64_t wakeOrder() const { return order; }
-    /// True when `a` is drawn below `b`.
+    /// True when `a` is drawn below `b`: every canvas draws over the widgets outside canvases, a
+    /// canvas of a higher sorting order over one of a lower order; within one of those layers by
+    /// depth, then by wake order.
     static bool DrawsBelow(const UIRect& a, const UIRect& b);
-    /// Every visible rect, bottom first (depth, then wake order); valid this frame.
+    /// The drawing layer: the sorting order of the nearest canvas above the rect (itself included),
+    /// or kNoCanvasLayer.
+    int drawLayer() const;
+    static constexpr int kNoCanvasLayer = -(1 << 30);
+    /// Every visible rect, bottom first (DrawsBelow: layer, depth, wake order); valid this frame.
     static std::vector<UIRect*> VisibleInDrawOrder();
     /// Every live rect that has woken, in wake order; valid this frame.
     static std::vector<UIRect*> AllRects();
@@ -99,15 +110,26 @@ class UIRect : public Component {
         glm::vec2 scale{1.0f};
     };
     /// The rectangle and scale this rect gives its children.
-    virtual Frame LayoutFrame() const;
+    Frame LayoutFrame() const { return FrameIn(ParentFrame()); }
+    /// The same, given the frame of the parent rect (the default design frame without one); a root
+    /// ignores it. What a caller that lays out many rects at once uses to reuse the parents' frames.
+    virtual Frame FrameIn(const Frame& parent) const;
+    /// The clip rectangle this rect sets for itself and its subtree, given its own frame (a clipping
+    /// panel's); absent for other rects.
+    virtual std::optional<UIScreenRect> OwnClip(const Frame& /*own*/) const { return std::nullopt; }
+    /// True for a rect whose subtree is hidden while the rect is disabled (a canvas).
+    virtual bool hidesSubtreeWhenDisabled() const { return false; }
+    /// The sorting order of a canvas; absent for other rects.
+    virtual std::optional<int> canvasSortingOrder() const { return std::nullopt; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
     /// The frame of the parent rect, or the default design frame when there is no parent rect.
     Frame ParentFrame() const;
+
+private:
     /// The anchor reference point in pixels within `parent`.
     glm::vec2 ReferencePoint(const Frame& parent) const;
     /// The size in the parent's units within `parent`.

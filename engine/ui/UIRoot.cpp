@@ -34,7 +34,7 @@ UIRect::Frame UIRoot::DesignFrame() {
     return {screen, {screen.size.x / kDesignWidth, screen.size.y / kDesignHeight}};
 }
 
-UIRect::Frame UIRoot::LayoutFrame() const {
+UIRect::Frame UIRoot::FrameIn(const Frame& /*parent*/) const {
     const UIScreenRect screen = WholeScreen();
     if (scaleMode == ScaleMode::ConstantPixel) return {screen, {1.0f, 1.0f}};
     return {screen, {screen.size.x / designWidth, screen.size.y / designHeight}};

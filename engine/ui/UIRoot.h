@@ -27,7 +27,7 @@ class UIRoot : public UIRect {
     /// The default design frame: used by rects that have no UIRoot above them.
     static Frame DesignFrame();
 
-    Frame LayoutFrame() const override;
+    Frame FrameIn(const Frame& parent) const override;
 
 protected:
     void Awake() override;

@@ -29,6 +29,11 @@ void UISlider::Awake() {
 }
 
 void UISlider::SetValue(float newValue) {
+    value = Clamp01(newValue);
+    ShowValue();
+}
+
+void UISlider::Change(float newValue) {
     const float v = Clamp01(newValue);
     if (v == value) return;
     value = v;
@@ -40,6 +45,8 @@ void UISlider::SetValue(float newValue) {
 void UISlider::ShowValue() {
     if (UISprite* bar = foreground.Get()) bar->SetFillAmount(value);
 }
+
+ENG_DESCRIBE(UIProgressBar) { d.Base<UISlider>(); }
 
 void UISlider::OnPress(bool pressed) {
     touchingFingers = std::max(0, touchingFingers + (pressed ? 1 : -1));
@@ -55,7 +62,12 @@ void UISlider::FollowTouch() {
     const UIScreenRect r = area->screenRect();
     const int axis = vertical ? 1 : 0;
     if (r.size[axis] <= 0.0f) return;
-    SetValue((touch->position[axis] - r.min[axis]) / r.size[axis]);
+    Change((touch->position[axis] - r.min[axis]) / r.size[axis]);
 }
 
+}  // namespace eng
+
+namespace eng {
+void UIProgressBar::OnPress(bool /*pressed*/) {}
+void UIProgressBar::OnDrag(glm::vec2 /*deltaPixels*/) {}
 }  // namespace eng

@@ -11,9 +11,10 @@ namespace eng {
 
 class UISprite;
 
-/// Without a UIButton it is a plain bar (a health bar). Each change of the value (by a finger or by
-/// SetValue) sets the foreground's fill amount and sends `changeMethod` (no argument) to
-/// `changeTarget`, when both are set.
+/// Without a UIButton it is a plain bar (a health bar). Each change of the value sets the
+/// foreground's fill amount; a change by a finger also sends `changeMethod` (no argument) to
+/// `changeTarget`, when both are set. Values set by code (SetValue) do not notify, so a screen that
+/// shows a stored setting does not hear its own write back as a user's change.
 class UISlider : public Component, public IPressListener {
     ENG_COMPONENT(UISlider);
 
@@ -23,7 +24,7 @@ class UISlider : public Component, public IPressListener {
     Ref<GameObject> changeTarget;
     std::string changeMethod;
 
-    /// Clamps to 0..1; a change updates the foreground and notifies.
+    /// Clamps to 0..1 and updates the foreground; the change handler is not called.
     void SetValue(float newValue);
     /// A finger holds the slider now.
     bool touched() const { return touchingFingers > 0; }
@@ -37,9 +38,19 @@ protected:
 private:
     /// Sets the value from the current touch's position along the slider's rect.
     void FollowTouch();
+    /// A user's change: sets the value and, when it changed, notifies the binding.
+    void Change(float newValue);
     void ShowValue();
 
     int touchingFingers = 0;
+};
+
+/// A bar that only shows a value (a scene load's progress): a slider that fingers do not move.
+class UIProgressBar : public UISlider {
+    ENG_COMPONENT(UIProgressBar);
+
+    void OnPress(bool pressed) override;
+    void OnDrag(glm::vec2 deltaPixels) override;
 };
 
 }  // namespace eng

@@ -76,7 +76,11 @@ void GlUiPass::AddScreenImages(const std::vector<const ScreenImage*>& images, in
 void GlUiPass::AddItems(const UIDrawList& list) {
     for (const UIDrawItem& item : list.items) {
         if (item.color.a < kMinAlpha || item.size.x <= 0.0f || item.size.y <= 0.0f) continue;
-        if (item.clipped && (item.clipSize.x <= 0.0f || item.clipSize.y <= 0.0f)) continue;
+        if (item.clipped && !(item.clipSize.x > 0.0f && item.clipSize.y > 0.0f)) continue;
+        // Pixel bounds of a clip beyond any screen cannot become scissor integers.
+        if (item.clipped && !(std::abs(item.clipMin.x) < 1e7f && std::abs(item.clipMin.y) < 1e7f &&
+                              item.clipSize.x < 1e7f && item.clipSize.y < 1e7f))
+            continue;
         if (item.kind == UIDrawItem::Kind::Text)
             AddText(item);
         else

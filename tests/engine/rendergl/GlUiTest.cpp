@@ -7,7 +7,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenImage.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "tests/engine/rendergl/GlTestSupport.h"
@@ -210,6 +213,38 @@ TEST_F(GlUiTest, ClippingRectanglesCutOffWhatLiesOutsideThem) {
     for (int x = 20; x < kWidth; ++x)
         for (int y = 95; y < kHeight; ++y)
             ASSERT_EQ(Pixel(x, y).g, 0) << "text outside its clip at " << x << ", " << y;
+}
+
+TEST_F(GlUiTest, ScrolledPanelsClipTheirRowsAndCanvasImagesDrawFilledAndTinted) {
+    // A clip from (40, 30) to (120, 90); the panel's pivot is the middle of the screen.
+    auto* panel = GameObject::Create("List")->AddComponent<eng::UIPanel>();
+    panel->transform()->SetParent(root->transform(), false);
+    panel->clipping = true;
+    panel->SetClipRegion({80.0f - kWidth / 2.0f, 60.0f - kHeight / 2.0f, 80, 60});
+    panel->gameObject()->AddComponent<eng::UIScrollView>()->restrictWithinPanel = false;
+    Make<eng::UISprite>("Row", {0, 40}, {kWidth, 30}, panel->gameObject());  // y 40..70, wider than the clip
+    panel->GetComponent<eng::UIScrollView>()->Drag({0, 10});                  // now y 50..80
+    Draw();
+    EXPECT_TRUE(Near(80, 65, {255, 255, 255}));
+    EXPECT_TRUE(Near(20, 65, {0, 0, 0})) << "left of the clip";
+    EXPECT_TRUE(Near(80, 45, {0, 0, 0})) << "the row moved up";
+    panel->gameObject()->SetActive(false);
+
+    // A canvas image: red at half opacity, the left quarter filled.
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    GameObject* icon = GameObject::Create("Icon");
+    icon->transform()->SetParent(canvas->transform(), false);
+    auto* rect = icon->AddComponent<eng::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = glm::vec3(0.0f);
+    rect->SetOffsets({40, 20}, {120, 100});
+    auto* image = icon->AddComponent<eng::Image>();
+    image->color = {1, 0, 0, 0.5f};
+    image->type = eng::Image::Type::Filled;
+    image->fillAmount = 0.25f;
+    Draw();
+    EXPECT_TRUE(Near(50, 60, {128, 0, 0}));
+    EXPECT_TRUE(Near(80, 60, {0, 0, 0})) << "beyond the fill";
 }
 
 TEST_F(GlUiTest, BadSpritesAndFontsAreReportedOnceAndDrawNothing) {

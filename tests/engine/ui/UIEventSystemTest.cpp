@@ -184,7 +184,7 @@ TEST_F(UiTest, PressButtonByNameTapsTheNamedInteractiveButton) {
 
     EXPECT_TRUE(eng::PressButtonByName("Pause"));
     EXPECT_EQ(Recorder::events, (Events{"Pause:press", "Pause:release", "Pause:click", "Router:bound"}));
-    EXPECT_EQ(clicked, (Events{"Pause"}));
+    EXPECT_TRUE(clicked.empty()) << "the binding is the bound button's one handler";
     EXPECT_FALSE(button->isPressed());
 
     Recorder::events.clear();
@@ -195,7 +195,6 @@ TEST_F(UiTest, PressButtonByNameTapsTheNamedInteractiveButton) {
     button->enabled = false;
     EXPECT_FALSE(eng::PressButtonByName("Pause"));
     EXPECT_TRUE(Recorder::events.empty());
-    EXPECT_EQ(clicked.size(), 1u);
 }
 
 class Thrower : public eng::Component, public eng::IPressListener {
