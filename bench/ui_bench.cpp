@@ -54,7 +54,7 @@ void BuildScreen(int rows) {
 
 void BM_UiBuildDrawList(benchmark::State& state) {
     eng::SetLogToStderr(false);
-    eng::RegisterUiComponents();
+    eng::RegisterUi();
     eng::Engine::Reset();
     eng::Screen::SetSize(1280, 720);
     BuildScreen(static_cast<int>(state.range(0)) / 2);
@@ -77,8 +77,8 @@ void BM_UiBuildAndSubmitGl(benchmark::State& state) {
         state.SkipWithError(("no OpenGL 3.3 context: " + error).c_str());
         return;
     }
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
+    eng::RegisterRender();
+    eng::RegisterUi();
     eng::Engine::Reset();
     eng::Screen::SetSize(1280, 720);
     {

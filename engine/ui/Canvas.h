@@ -81,9 +81,9 @@ class Image : public Component {
     enum class Type { Simple = 0, Filled = 1 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 
-    AssetPath atlas;         // with `sprite`, an atlas sprite (UIAtlas.h)
+    AssetPath atlas;  // with `sprite`, an atlas sprite (UIAtlas.h)
     std::string sprite;
-    AssetPath texture;       // a whole packaged image, when there is no atlas sprite
+    AssetPath texture;         // a whole packaged image, when there is no atlas sprite
     Texture2D runtimeTexture;  // set by code; drawn before anything else named
     glm::vec4 color{1.0f};
     Type type = Type::Simple;

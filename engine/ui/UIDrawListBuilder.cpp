@@ -29,9 +29,9 @@ const bool kResetHooked = (Engine::OnReset([] { Reported().clear(); }), true);
 /// What a rect's drawing needs from the tree above it, worked out once per rect and frame: a screen
 /// of nested widgets would otherwise walk the same parents again for every widget and query.
 struct Resolved {
-    UIRect::Frame frame;                // UIRect::LayoutFrame
-    float alpha = 1.0f;                 // UIRect::finalAlpha
-    std::optional<UIScreenRect> clip;   // UIRect::clipRect
+    UIRect::Frame frame;                 // UIRect::LayoutFrame
+    float alpha = 1.0f;                  // UIRect::finalAlpha
+    std::optional<UIScreenRect> clip;    // UIRect::clipRect
     int layer = UIRect::kNoCanvasLayer;  // UIRect::drawLayer
 };
 
@@ -46,7 +46,8 @@ public:
         const Resolved* above = parent ? &Of(*parent) : nullptr;
         r.frame = rect.FrameIn(above ? above->frame : UIRoot::DesignFrame());
         const bool hidden = rect.hidesSubtreeWhenDisabled() && !rect.enabled;
-        r.alpha = hidden || (above && above->alpha == 0.0f) ? 0.0f : rect.alpha * (above ? above->alpha : 1.0f);
+        r.alpha =
+            hidden || (above && above->alpha == 0.0f) ? 0.0f : rect.alpha * (above ? above->alpha : 1.0f);
         r.clip = rect.OwnClip(r.frame);
         if (above && above->clip) {
             if (!r.clip) {
@@ -166,7 +167,8 @@ UIDrawList UIDrawListBuilder::Build() {
     for (const UIRect* rect : rects) {
         if (!rect->isActiveAndEnabled()) continue;
         const Resolved& at = resolver.Of(*rect);
-        if (at.alpha > UIRect::kMinVisibleAlpha) visible.push_back({at.layer, rect->depth, rect->wakeOrder(), rect, &at});
+        if (at.alpha > UIRect::kMinVisibleAlpha)
+            visible.push_back({at.layer, rect->depth, rect->wakeOrder(), rect, &at});
     }
     std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

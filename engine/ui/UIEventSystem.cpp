@@ -79,7 +79,8 @@ void DeliverToListeners(UIButton& button, const char* event, std::string_view me
 /// A UIEventListener on the button's object binds its clicks to a screen.
 bool HasBoundListener(const UIButton& button) {
     for (const auto& c : button.gameObject()->components())
-        if (const auto* l = dynamic_cast<const UIEventListener*>(c.get()); l && l->clickTarget && !l->clickMethod.empty())
+        if (const auto* l = dynamic_cast<const UIEventListener*>(c.get());
+            l && l->clickTarget && !l->clickMethod.empty())
             return true;
     return false;
 }
@@ -261,7 +262,8 @@ void UIEventSystem::DeliverClick(UIButton& button, const Touch* touch) {
     // button reaching the router too would run two screens' responses for one press.
     if (b && !b->clickMethod.empty())
         if (GameObject* target = b->clickTarget.Get())
-            target->SendMessage(b->clickMethod, MessageArg(b->gameObject()), SendMessageOptions::RequireReceiver);
+            target->SendMessage(b->clickMethod, MessageArg(b->gameObject()),
+                                SendMessageOptions::RequireReceiver);
     if (bound) return;
     if (clickCallback) {
         try {

@@ -64,8 +64,8 @@ public:
 
 private:
     struct Press {
-        Ref<UIButton> button;  // null: the touch landed on a blocking rect
-        bool ended = false;    // released this frame; forgotten at the next dispatch
+        Ref<UIButton> button;    // null: the touch landed on a blocking rect
+        bool ended = false;      // released this frame; forgotten at the next dispatch
         float travelled = 0.0f;  // pixels the finger moved while it held the button
     };
     static void Began(const Touch& touch);

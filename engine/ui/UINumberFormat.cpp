@@ -29,7 +29,8 @@ std::string FormatFixed(float value, int decimals) {
     // Rounded from the float's shortest decimal text, halves away from zero, so 2.675f, which
     // reads "2.675", shows "2.68" as a player expects, not the "2.67" of its binary value.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::fixed);
     const std::string shortest(buffer, result.ptr);
     const size_t point = shortest.find('.');
     std::string whole = shortest.substr(0, point);
@@ -58,8 +59,9 @@ std::string FormatShortest(float value) {
     char buffer[64];
     // Plain digits in the range people read, an exponent ("1E-07", "1E+15") outside it.
     const bool plain = magnitude == 0.0f || (magnitude >= 1e-5f && magnitude < 1e15f);
-    const auto result = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const auto result =
+        plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     std::string text(buffer, result.ptr);
     if (plain) return text;
     // to_chars writes "1e-07" (at least two exponent digits): only the marker changes.

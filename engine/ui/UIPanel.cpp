@@ -25,7 +25,8 @@ std::optional<UIScreenRect> UIPanel::OwnClip(const Frame& own) const {
     const glm::vec2 centre =
         pivotPx + (glm::vec2(clipRegion.x, clipRegion.y) + glm::vec2(clipOffset.x, clipOffset.y)) * scale;
     // A negative size from content clips everything rather than turning the rectangle inside out.
-    const glm::vec2 extent = glm::max(glm::vec2(clipRegion.z, clipRegion.w) * glm::abs(scale), glm::vec2(0.0f));
+    const glm::vec2 extent =
+        glm::max(glm::vec2(clipRegion.z, clipRegion.w) * glm::abs(scale), glm::vec2(0.0f));
     // So does a clip that is not a number: nothing is drawn rather than garbage pixels.
     const bool finite = std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(extent.x) &&
                         std::isfinite(extent.y);

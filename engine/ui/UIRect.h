@@ -3,10 +3,10 @@
 // in design units and mapped to screen pixels; the base of sprites and labels, the hit area of buttons.
 
 #include <cstdint>
-#include <optional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Scene.h"

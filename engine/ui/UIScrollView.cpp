@@ -29,7 +29,8 @@ UIPanel* UIScrollView::panel() const { return GetComponent<UIPanel>(); }
 
 void UIScrollView::Start() {
     if (!panel())
-        LogWarning("UIScrollView on \"" + gameObject()->name + "\": no UIPanel on the object, so it cannot scroll");
+        LogWarning("UIScrollView on \"" + gameObject()->name +
+                   "\": no UIPanel on the object, so it cannot scroll");
 }
 
 std::optional<UIScreenRect> UIScrollView::ContentBounds() const {
@@ -63,11 +64,10 @@ void UIScrollView::MoveBy(glm::vec2 pixels) {
         // A panel scaled to nothing on an axis cannot be moved along it.
         if (ownScale[axis] == 0.0f || local[axis] == 0.0f) continue;
         position[axis] += pixels[axis] * local[axis] / ownScale[axis];  // in the parent's units
-        offset[axis] -= pixels[axis] / ownScale[axis];                   // in the panel's own units
+        offset[axis] -= pixels[axis] / ownScale[axis];                  // in the panel's own units
     }
     own->SetAnchoredPosition(position);
     own->SetClipOffset(offset);
-
 }
 
 glm::vec2 UIScrollView::Restriction(bool alignStart) const {
@@ -97,7 +97,6 @@ glm::vec2 UIScrollView::Restriction(bool alignStart) const {
 void UIScrollView::Drag(glm::vec2 deltaPixels) {
     MoveBy(deltaPixels);
     if (restrictWithinPanel) MoveBy(Restriction(false));
-
 }
 
 void UIScrollView::ResetPosition() { MoveBy(Restriction(true)); }
@@ -111,7 +110,8 @@ UIScrollView* UIDragScrollView::view() const {
 
 void UIDragScrollView::Start() {
     if (!view())
-        LogWarning("UIDragScrollView on \"" + gameObject()->name + "\": no scroll view set or above it, so drags scroll nothing");
+        LogWarning("UIDragScrollView on \"" + gameObject()->name +
+                   "\": no scroll view set or above it, so drags scroll nothing");
 }
 
 void UIDragScrollView::OnDrag(glm::vec2 deltaPixels) {

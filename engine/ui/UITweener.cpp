@@ -94,7 +94,8 @@ void UITweener::Update() {
 
 void TweenAlpha::Start() {
     if (!GetComponent<UIRect>())
-        LogWarning("TweenAlpha on \"" + gameObject()->name + "\": no widget or panel on the object, so it fades nothing");
+        LogWarning("TweenAlpha on \"" + gameObject()->name +
+                   "\": no widget or panel on the object, so it fades nothing");
 }
 
 float TweenAlpha::value() const {

@@ -10,8 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "tests/engine/rendergl/GlTestSupport.h"
 
@@ -223,7 +223,7 @@ TEST_F(GlUiTest, ScrolledPanelsClipTheirRowsAndCanvasImagesDrawFilledAndTinted) 
     panel->SetClipRegion({80.0f - kWidth / 2.0f, 60.0f - kHeight / 2.0f, 80, 60});
     panel->gameObject()->AddComponent<eng::UIScrollView>()->restrictWithinPanel = false;
     Make<eng::UISprite>("Row", {0, 40}, {kWidth, 30}, panel->gameObject());  // y 40..70, wider than the clip
-    panel->GetComponent<eng::UIScrollView>()->Drag({0, 10});                  // now y 50..80
+    panel->GetComponent<eng::UIScrollView>()->Drag({0, 10});                 // now y 50..80
     Draw();
     EXPECT_TRUE(Near(80, 65, {255, 255, 255}));
     EXPECT_TRUE(Near(20, 65, {0, 0, 0})) << "left of the clip";

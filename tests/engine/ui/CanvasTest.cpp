@@ -56,8 +56,9 @@ protected:
 
 TEST_F(CanvasTest, CanvasWidgetsAreLaidOutDrawnAndTouchedUntilTheCanvasIsDisabled) {
     testsupport::ScratchDataDir data("canvas");
-    data.Write("ui/promo.json",
-               R"({"texture": "ui/promo.png", "sprites": [{"name": "Icon", "x": 0, "y": 0, "width": 48, "height": 32}]})");
+    data.Write(
+        "ui/promo.json",
+        R"({"texture": "ui/promo.png", "sprites": [{"name": "Icon", "x": 0, "y": 0, "width": 48, "height": 32}]})");
     eng::Screen::SetSize(1280, 720);
     eng::GameObject* root = eng::GameObject::Create("Canvas");
     auto* canvas = root->AddComponent<eng::Canvas>();

@@ -54,11 +54,15 @@ TEST_F(UiTest, EachClickReachesExactlyOneHandler) {
          {"down", "up", "Buy/Buy"},
          false},
         {"a button method bound to nothing: the router",
-         [](eng::GameObject& b, eng::GameObject&) { b.GetComponent<eng::UIButton>()->clickMethod = "OnButton"; },
+         [](eng::GameObject& b, eng::GameObject&) {
+             b.GetComponent<eng::UIButton>()->clickMethod = "OnButton";
+         },
          {},
          true},
         {"a listener bound to nothing: the router",
-         [](eng::GameObject& b, eng::GameObject&) { b.AddComponent<eng::UIEventListener>()->clickMethod = "OnButton"; },
+         [](eng::GameObject& b, eng::GameObject&) {
+             b.AddComponent<eng::UIEventListener>()->clickMethod = "OnButton";
+         },
          {},
          true},
     };

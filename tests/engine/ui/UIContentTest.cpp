@@ -52,7 +52,8 @@ TEST_F(UiTest, AScreenOfEveryToolkitTypeLoadsFromContent) {
     EXPECT_FLOAT_EQ(panel->alpha, 0.5f);
     EXPECT_EQ(panel->GetComponent<eng::UIScrollView>()->movement, eng::UIScrollView::Movement::Horizontal);
     EXPECT_EQ(panel->GetComponent<eng::TweenAlpha>()->style, eng::UITweener::Style::PingPong);
-    EXPECT_FLOAT_EQ(eng::GameObject::Find("UI Root/List/Grid")->GetComponent<eng::UIGrid>()->cellWidth, 76.0f);
+    EXPECT_FLOAT_EQ(eng::GameObject::Find("UI Root/List/Grid")->GetComponent<eng::UIGrid>()->cellWidth,
+                    76.0f);
     EXPECT_FLOAT_EQ(eng::GameObject::Find("UI Root/Bar")->GetComponent<eng::UIProgressBar>()->value, 0.25f);
     const auto* image = eng::GameObject::Find("Canvas/Promo")->GetComponent<eng::Image>();
     EXPECT_EQ(image->type, eng::Image::Type::Filled);
@@ -77,7 +78,8 @@ TEST_F(UiTest, ToolkitPartsThatCanDoNothingSayWhy) {
     EXPECT_TRUE(log.Contains("TweenAlpha on \"Fade\": no widget or panel on the object")) << log.All();
     EXPECT_TRUE(log.Contains("UIDragScrollView on \"Row\": no scroll view")) << log.All();
     EXPECT_TRUE(log.Contains("UIScrollView on \"List\": no UIPanel on the object")) << log.All();
-    EXPECT_TRUE(log.Contains("UIEventListener on \"Key\": clickMethod \"PressKey\" has no target")) << log.All();
+    EXPECT_TRUE(log.Contains("UIEventListener on \"Key\": clickMethod \"PressKey\" has no target"))
+        << log.All();
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ TEST_F(UiTest, ANumericEntryTakesKeypadDigitsAndStepsWithinItsLimits) {
     const struct {
         float key;
         int value;
-    } presses[] = {{one, 1}, {two, 12}, {nine, 20}, {back, 2}, {plus, 3}, {nine, 9}, {minus, 8},
-                   {minus, 7}, {back, 1}, {back, 1}, {other, 1}};
+    } presses[] = {{one, 1},   {two, 12},  {nine, 20}, {back, 2}, {plus, 3}, {nine, 9},
+                   {minus, 8}, {minus, 7}, {back, 1},  {back, 1}, {other, 1}};
     for (const auto& p : presses) {
         Tap(0, {p.key, 20}, {p.key, 20});
         EXPECT_EQ(count->value, p.value);

@@ -19,7 +19,8 @@ using eng::TouchPhase;
 class UIPanelTest : public UiTest {
 protected:
     /// A clipping panel over the whole design, its clip `size` units centred on `centre`.
-    eng::UIPanel* MakePanel(const std::string& name, eng::GameObject* parent, glm::vec2 centre, glm::vec2 size) {
+    eng::UIPanel* MakePanel(const std::string& name, eng::GameObject* parent, glm::vec2 centre,
+                            glm::vec2 size) {
         eng::GameObject* o = eng::GameObject::Create(name);
         o->transform()->SetParent(parent->transform(), false);
         auto* panel = o->AddComponent<eng::UIPanel>();
@@ -95,7 +96,9 @@ TEST_F(UIPanelTest, AScrollViewDragsItsRowsUnderAFixedClipAndResetsToTheStart) {
         rows.back()->AddComponent<eng::UIDragScrollView>();
     }
     const auto clipBefore = panel->ScreenClip();
-    auto rowY = [&](int k) { return rows[static_cast<size_t>(k)]->GetComponent<eng::UIRect>()->screenRect().min.y; };
+    auto rowY = [&](int k) {
+        return rows[static_cast<size_t>(k)]->GetComponent<eng::UIRect>()->screenRect().min.y;
+    };
 
     // A finger on a row drags the list up by 50; lifted over the row, it does not choose it.
     Dispatch({At(0, {150, 200}, TouchPhase::Began)});

@@ -23,22 +23,37 @@ TEST_F(UiTest, TweensMoveTheirValueByStyleAndFinishOnce) {
          [](eng::TweenAlpha& t) { t.delay = 0.5f; },
          {0.0f, 0.0f, 0.25f, 0.5f, 0.75f},
          true},
-        {"loop", [](eng::TweenAlpha& t) { t.style = eng::UITweener::Style::Loop; }, {0.25f, 0.5f, 0.75f, 0.0f, 0.25f}, true},
+        {"loop",
+         [](eng::TweenAlpha& t) { t.style = eng::UITweener::Style::Loop; },
+         {0.25f, 0.5f, 0.75f, 0.0f, 0.25f},
+         true},
         {"ping-pong",
-         [](eng::TweenAlpha& t) { t.style = eng::UITweener::Style::PingPong; t.duration = 0.5f; },
+         [](eng::TweenAlpha& t) {
+             t.style = eng::UITweener::Style::PingPong;
+             t.duration = 0.5f;
+         },
          {0.5f, 1.0f, 0.5f, 0.0f, 0.5f},
          true},
         {"reverse from the end",
-         [](eng::TweenAlpha& t) { t.Sample(1.0f); t.PlayReverse(); },
+         [](eng::TweenAlpha& t) {
+             t.Sample(1.0f);
+             t.PlayReverse();
+         },
          {0.75f, 0.5f, 0.25f, 0.0f, 0.0f},
          false},
-        {"no duration jumps", [](eng::TweenAlpha& t) { t.duration = 0.0f; }, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f}, false},
+        {"no duration jumps",
+         [](eng::TweenAlpha& t) { t.duration = 0.0f; },
+         {1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+         false},
         {"paused game, own clock",
          [](eng::TweenAlpha&) { eng::Time::SetTimeScale(0.0f); },
          {0.25f, 0.5f, 0.75f, 1.0f, 1.0f},
          false},
         {"paused game, game clock",
-         [](eng::TweenAlpha& t) { eng::Time::SetTimeScale(0.0f); t.ignoreTimeScale = false; },
+         [](eng::TweenAlpha& t) {
+             eng::Time::SetTimeScale(0.0f);
+             t.ignoreTimeScale = false;
+         },
          {0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
          true},
     };
@@ -63,10 +78,12 @@ TEST_F(UiTest, TweensMoveTheirValueByStyleAndFinishOnce) {
             eng::Engine::Frame(0.25);
             seen.push_back(panel->alpha);
         }
-        for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], c.alphas[i], 1e-4f) << c.what << " frame " << i;
+        for (size_t i = 0; i < seen.size(); ++i)
+            EXPECT_NEAR(seen[i], c.alphas[i], 1e-4f) << c.what << " frame " << i;
         EXPECT_EQ(static_cast<bool>(tween->enabled), c.runningAtEnd) << c.what;
         const size_t finishes = c.runningAtEnd ? 0u : 1u;
-        EXPECT_EQ(Recorder::events.size(), finishes) << c.what << ": the finish binding runs once, at the end";
+        EXPECT_EQ(Recorder::events.size(), finishes)
+            << c.what << ": the finish binding runs once, at the end";
         eng::Time::SetTimeScale(1.0f);
     }
 }
