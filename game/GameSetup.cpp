@@ -1,10 +1,14 @@
 #include "game/GameSetup.h"
 
 #include "audio_effects/DestroyEffect.h"
+#include "audio_effects/EffectSound.h"
 #include "audio_effects/EffectsManagerR.h"
+#include "audio_effects/GameSoundManager.h"
+#include "audio_effects/GameSoundManagerPlay.h"
 #include "audio_effects/GameSoundResPlayR.h"
 #include "audio_effects/GameSoundResR.h"
 #include "audio_effects/MovingPlatform.h"
+#include "audio_effects/WeaponSoundController.h"
 #include "core/AsyncSceneLoad.h"
 #include "core/CoreStatics.h"
 #include "core/FM.h"
@@ -69,6 +73,11 @@ void RegisterMissions() {
 void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI, CommonUI>(); }
 void RegisterAudioEffects() {
     RegisterAll<GameSoundResR, GameSoundResPlayR, EffectsManagerR, DestroyEffect, MovingPlatform>();
+    RegisterAll<GameSoundManager, GameSoundManagerPlay, EffectSound, AK47SoundController1, An94SoundController,
+                AnacondaSoundController, As50gSoundController, Balrog1SoundController, SfgunSoundController,
+                M249SoundController, M4SoundController, Hk23SoundController, QbarrelSoundController,
+                Mg3SoundController, M60gSoundController, Spas12ex2SoundController, Awp1BLTSoundController,
+                Trg42SoundController, KnifeSoundController>();
 }
 void RegisterSdk() { RegisterAll<SDKMgr>(); }
 
@@ -119,8 +128,9 @@ void ResetGameStatics() {
     MenuVesk::ResetStatics();
     StoreVesk::ResetStatics();
     AdjustGui::ResetStatics();
-    GameSoundResR::gameSoundRes.Reset();
-    GameSoundResPlayR::gameSoundResPlayR.Reset();
+    GameSoundResR::ResetStatics();
+    GameSoundResPlayR::ResetStatics();
+    M249SoundController::ResetStatics();
     SDKMgr::ResetStatics();
     Ads::ResetStatics();
 }

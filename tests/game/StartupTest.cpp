@@ -36,7 +36,7 @@ TEST_F(GameTest, ALaterMenuSceneKeepsTheManagersAndSettingsButRefreshesTheSoundB
     BootMenu();
     const WeaponManagerR* weapons = GameR::weaponManager.get();
     const PlayerR* profile = PlayerRManager::player.get();
-    GameSoundResR* firstBank = GameR::gameSoundRes.Get();
+    const eng::Ref<GameSoundResR> firstBank = GameR::gameSoundRes;
     // Stored values differ from memory, so a second start-up that read them again would show.
     GameR::SetSensitivityValue(0.8f);
     GameR::SetSmoothSpeed(0.3f);
@@ -54,7 +54,8 @@ TEST_F(GameTest, ALaterMenuSceneKeepsTheManagersAndSettingsButRefreshesTheSoundB
     EXPECT_FALSE(log.Contains("PelmarSDK: InitSDK")) << log.All();
     EXPECT_FALSE(SDKMgr::Instance()->bannerVisible);
     ASSERT_TRUE(GameR::gameSoundRes);
-    EXPECT_NE(GameR::gameSoundRes.Get(), firstBank);
+    // The old bank is gone (its memory may hold the new one, so addresses prove nothing).
+    EXPECT_FALSE(firstBank);
     // Back in the menu scene after the first start, the store hub opens on its weapon tab.
     EXPECT_EQ(GameR::gameState(), GameState::WEAPON);
 }
