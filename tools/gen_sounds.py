@@ -266,7 +266,19 @@ def weapon_sounds():
     out["weapons/m134-2"] = out.pop("weapons/shoot_minigun")
     out["weapons/m134_spinup_0"] = spin(400, True)
     out["weapons/m134_spindown"] = spin(410, False)
+    # The knife (no catalogue weapon carries one yet): swings, a swing that meets nothing, the draw.
+    for k, (lo, hi) in enumerate([(900, 5000), (1200, 6500)]):
+        out[f"weapons/knife_swing{k + 1}"] = whoosh(420 + k, 0.22, lo, hi, 0.65)
+    out["weapons/knife_empty"] = whoosh(425, 0.3, 600, 3500, 0.45)
+    out["weapons/knife_draw"] = mix(slide(426, 0.3, 2500, 5000, 0.35), at(0.25, click(427, 0.12, 3200, 0.03, 0.6, 0.5)))
     return out
+
+
+def whoosh(seed, seconds, lo, hi, level):
+    """Air cut by a blade: band-passed noise whose band sweeps up and back within the swing."""
+    n = n_of(seconds)
+    body = bandpass(noise(seed, seconds), lambda i: lo + (hi - lo) * math.sin(math.pi * i / n), 2.5)
+    return normalise(shape(body, adsr(seconds, seconds * 0.4, seconds * 0.5)), level)
 
 
 def rig_weapon_sounds():
