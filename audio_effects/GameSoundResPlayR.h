@@ -18,29 +18,29 @@ class GameSoundResPlayR : public eng::Component {
     // ---- Play operations (nothing while GameR.bSound is off) -----------------------------------
     // Each sets its clip on its source and restarts it, unless noted "skipped while busy". A pick from
     // an empty list plays nothing.
-    void ButtonClick();      // `button` on commonAudio
-    void SwitchShotSound();  // `switchSlight` on commonAudio
-    void DrinkMedkitSound(); // `drinkMedical` on commonAudio
-    void DryFire();          // `dryFire` on commonAudio, skipped while busy
-    void PlayBack();         // `back` on commonAudio
+    void ButtonClick();       // `button` on commonAudio
+    void SwitchShotSound();   // `switchSlight` on commonAudio
+    void DrinkMedkitSound();  // `drinkMedical` on commonAudio
+    void DryFire();           // `dryFire` on commonAudio, skipped while busy
+    void PlayBack();          // `back` on commonAudio
     /// The next footstep clip on footStepAudio (0, 1, 2, 3, 2, 1, 0, ...), skipped while busy; only
     /// the first four clips take part, and fewer than four play nothing.
     void footStep();
-    void PlayNiceSound();    // random `nices` on niceAudio
-    void PlayWin();          // `win` on niceAudio
-    void PlayLost();         // `lost` on niceAudio
-    void PlayWin1();         // `win1` on niceAudio
-    void PlayLost1();        // `lost1` on niceAudio
-    void PlayHit();          // random `hit` on hitAudio, skipped while busy
-    void PlayWarning();      // `warning` on hitAudio, skipped while busy
-    void PlayContinue();     // `cBtn` on hitAudio
-    void PlayGDie();         // random `die` on dieAudio, skipped while busy
+    void PlayNiceSound();                          // random `nices` on niceAudio
+    void PlayWin();                                // `win` on niceAudio
+    void PlayLost();                               // `lost` on niceAudio
+    void PlayWin1();                               // `win1` on niceAudio
+    void PlayLost1();                              // `lost1` on niceAudio
+    void PlayHit();                                // random `hit` on hitAudio, skipped while busy
+    void PlayWarning();                            // `warning` on hitAudio, skipped while busy
+    void PlayContinue();                           // `cBtn` on hitAudio
+    void PlayGDie();                               // random `die` on dieAudio, skipped while busy
     void PlayZDie(const eng::AudioClipPtr& clip);  // the clip given on dieAudio, skipped while busy
-    void PlayOutStar();      // `outStar` on dieAudio, skipped while hitAudio is busy
-    void PlayZExplosion();   // `zExplosion` on commonAudio2
-    void PlayGoodOne();      // `goodone` on commonAudio2
-    void PlayGo();           // `go` on commonAudio2, skipped while busy
-    void PlayDefuse();       // `defuse` on commonAudio2, skipped while busy
+    void PlayOutStar();                            // `outStar` on dieAudio, skipped while hitAudio is busy
+    void PlayZExplosion();                         // `zExplosion` on commonAudio2
+    void PlayGoodOne();                            // `goodone` on commonAudio2
+    void PlayGo();                                 // `go` on commonAudio2, skipped while busy
+    void PlayDefuse();                             // `defuse` on commonAudio2, skipped while busy
 
     // ---- Hostage voices: the hostage plays them itself, whatever the sound switch --------------
     /// A random clip of `thanks`; null when the list is empty.

@@ -17,7 +17,8 @@ constexpr Step kClipIn{"ClipInSound", &W::clipin};
 constexpr Step Clip(float delay) { return {"ClipSound", &W::clipout, false, "ClipInSound", delay}; }
 
 // One magazine action: shot, magazine out and in, bolt.
-#define SIMPLE_TABLE(delay) {kShoot, Clip(delay), kClipIn, kBoltpull}
+#define SIMPLE_TABLE(delay) \
+    { kShoot, Clip(delay), kClipIn, kBoltpull }
 constexpr Step kAk47[] = SIMPLE_TABLE(1.6f);
 constexpr Step kAn94[] = SIMPLE_TABLE(0.9f);
 constexpr Step kAnaconda[] = SIMPLE_TABLE(0.9f);
@@ -26,11 +27,18 @@ constexpr Step kBalrog1[] = SIMPLE_TABLE(1.1f);
 constexpr Step kSfgun[] = SIMPLE_TABLE(1.5f);
 #undef SIMPLE_TABLE
 
-constexpr Step kM4[] = {kShoot, Clip(0.25f), {"ClipInSound", &W::clipin, false, "BoltpullSound", 0.6f}, kBoltpull};
-constexpr Step kHk23[] = {kShoot, Clip(1.1f), {"ClipInSound", &W::clipin, false, "ClipInSound2", 1.1f},
-                          {"ClipInSound2", &W::clipin2}, kBoltpull};
-constexpr Step kQbarrel[] = {kShoot, Clip(0.8f), {"ClipInSound", &W::clipin, false, "ClipInSound2", 1.5f},
-                             {"ClipInSound2", &W::clipin2}, kBoltpull};
+constexpr Step kM4[] = {
+    kShoot, Clip(0.25f), {"ClipInSound", &W::clipin, false, "BoltpullSound", 0.6f}, kBoltpull};
+constexpr Step kHk23[] = {kShoot,
+                          Clip(1.1f),
+                          {"ClipInSound", &W::clipin, false, "ClipInSound2", 1.1f},
+                          {"ClipInSound2", &W::clipin2},
+                          kBoltpull};
+constexpr Step kQbarrel[] = {kShoot,
+                             Clip(0.8f),
+                             {"ClipInSound", &W::clipin, false, "ClipInSound2", 1.5f},
+                             {"ClipInSound2", &W::clipin2},
+                             kBoltpull};
 constexpr Step kMg3[] = {kShoot,
                          Clip(1.0f),
                          {"ClipInSound", &W::clipin, false, "ClipInSound2", 1.2f},
@@ -45,8 +53,11 @@ constexpr Step kM60g[] = {kShoot,
                           {"ClipInSound4", &W::clipin4},
                           kBoltpull};
 // The pump follows each shot; each shell pushed in sounds the magazine-in clip.
-constexpr Step kSpas12ex2[] = {{"ShootSound", &W::Shoot, false, "BoltpullSound", 0.5f}, Clip(1.5f), kClipIn,
-                               kBoltpull, {"InsertshellSound", &W::clipin}};
+constexpr Step kSpas12ex2[] = {{"ShootSound", &W::Shoot, false, "BoltpullSound", 0.5f},
+                               Clip(1.5f),
+                               kClipIn,
+                               kBoltpull,
+                               {"InsertshellSound", &W::clipin}};
 // Bolt actions: the shot rings on the second source while the bolt is worked on the first; the draw
 // plays nothing of its own.
 constexpr Step kAwp1BLT[] = {{"ShootSound", &W::Shoot, true, "JujiBoltpullSound", 0.6f},
@@ -73,12 +84,18 @@ eng::AudioClipPtr WeaponSoundController::*WeaponSoundController::ClipField(std::
     static constexpr struct {
         std::string_view name;
         eng::AudioClipPtr W::*field;
-    } kFields[] = {{"Shoot", &W::Shoot},         {"clipin", &W::clipin},
-                   {"clipout", &W::clipout},     {"clipin2", &W::clipin2},
-                   {"clipin3", &W::clipin3},     {"clipin4", &W::clipin4},
-                   {"boltpull", &W::boltpull},   {"boltpullback", &W::boltpullback},
-                   {"boltpullforward", &W::boltpullforward}, {"shootEmpty", &W::shootEmpty},
-                   {"spinup", &W::spinup},       {"spindown", &W::spindown}};
+    } kFields[] = {{"Shoot", &W::Shoot},
+                   {"clipin", &W::clipin},
+                   {"clipout", &W::clipout},
+                   {"clipin2", &W::clipin2},
+                   {"clipin3", &W::clipin3},
+                   {"clipin4", &W::clipin4},
+                   {"boltpull", &W::boltpull},
+                   {"boltpullback", &W::boltpullback},
+                   {"boltpullforward", &W::boltpullforward},
+                   {"shootEmpty", &W::shootEmpty},
+                   {"spinup", &W::spinup},
+                   {"spindown", &W::spindown}};
     for (const auto& f : kFields)
         if (f.name == name) return f.field;
     return nullptr;
@@ -128,10 +145,10 @@ void WeaponSoundController::Run(std::string_view message) {
 
 // ---- Members ----------------------------------------------------------------------------------------
 
-#define DEFINE_MEMBER(Name, table, second, wakeClip, ...)                              \
+#define DEFINE_MEMBER(Name, table, second, wakeClip, ...)                                  \
     ENG_DESCRIBE(Name) { DescribeMember(d, std::span<const Step>(table), {__VA_ARGS__}); } \
-    std::span<const Step> Name::Steps() const { return table; }                        \
-    bool Name::HasSecondSource() const { return second; }                              \
+    std::span<const Step> Name::Steps() const { return table; }                            \
+    bool Name::HasSecondSource() const { return second; }                                  \
     const eng::AudioClipPtr& Name::WakeClip() const { return wakeClip; }
 
 DEFINE_MEMBER(AK47SoundController1, kAk47, false, Shoot, "Shoot", "clipin", "clipout", "boltpull")
@@ -142,7 +159,8 @@ DEFINE_MEMBER(Balrog1SoundController, kBalrog1, false, Shoot, "Shoot", "clipin",
 DEFINE_MEMBER(SfgunSoundController, kSfgun, false, Shoot, "Shoot", "clipin", "clipout", "boltpull")
 DEFINE_MEMBER(M4SoundController, kM4, false, Shoot, "Shoot", "clipin", "clipout", "boltpull")
 DEFINE_MEMBER(Hk23SoundController, kHk23, false, Shoot, "Shoot", "clipin", "clipout", "clipin2", "boltpull")
-DEFINE_MEMBER(QbarrelSoundController, kQbarrel, false, Shoot, "Shoot", "clipin", "clipout", "clipin2", "boltpull")
+DEFINE_MEMBER(QbarrelSoundController, kQbarrel, false, Shoot, "Shoot", "clipin", "clipout", "clipin2",
+              "boltpull")
 DEFINE_MEMBER(Mg3SoundController, kMg3, false, Shoot, "Shoot", "clipin", "clipout", "clipin2", "clipin3",
               "boltpull")
 DEFINE_MEMBER(M60gSoundController, kM60g, false, Shoot, "Shoot", "clipin", "clipout", "clipin2", "clipin3",
@@ -164,8 +182,8 @@ const eng::AudioClipPtr& KnifeSoundController::WakeClip() const { return shootEm
 // ---- Machine gun ------------------------------------------------------------------------------------
 
 ENG_DESCRIBE(M249SoundController) {
-    DescribeMember(d, std::span<const Step>(kM249), {"Shoot", "clipin", "clipout", "boltpull", "spinup", "spindown"},
-                   "ShootSound");
+    DescribeMember(d, std::span<const Step>(kM249),
+                   {"Shoot", "clipin", "clipout", "boltpull", "spinup", "spindown"}, "ShootSound");
     d.Method("ShootSound", &M249SoundController::M249ShootSound);
     d.Method("SpinUpDown", &M249SoundController::SpinUpDown);
     d.Method("SpinDownOver", &M249SoundController::SpinDownOver);

@@ -56,7 +56,8 @@ public:
     std::vector<eng::AudioClipPtr> shoot;  // the knife's swing clips, one picked per swing
 
     // ---- Sources, made on wake -----------------------------------------------------------------
-    eng::Ref<eng::AudioSource> audio;      // the one source (AK47SoundController1: ak47Audio, bolt-action: gunAudio)
+    eng::Ref<eng::AudioSource>
+        audio;  // the one source (AK47SoundController1: ak47Audio, bolt-action: gunAudio)
     eng::Ref<eng::AudioSource> gunAudio2;  // the bolt-action members' shot source
 
 protected:
@@ -86,14 +87,14 @@ private:
     static Handler HandlerOf(std::string_view message);
 };
 
-#define WEAPON_SOUND_CONTROLLER(Name)                                                     \
-    class Name : public WeaponSoundController {                                           \
-        ENG_COMPONENT(Name);                                                              \
-                                                                                          \
-    protected:                                                                            \
-        std::span<const Step> Steps() const override;                                     \
-        bool HasSecondSource() const override;                                            \
-        const eng::AudioClipPtr& WakeClip() const override;                               \
+#define WEAPON_SOUND_CONTROLLER(Name)                       \
+    class Name : public WeaponSoundController {             \
+        ENG_COMPONENT(Name);                                \
+                                                            \
+    protected:                                              \
+        std::span<const Step> Steps() const override;       \
+        bool HasSecondSource() const override;              \
+        const eng::AudioClipPtr& WakeClip() const override; \
     }
 
 WEAPON_SOUND_CONTROLLER(AK47SoundController1);

@@ -73,11 +73,11 @@ void RegisterMissions() {
 void RegisterScreens() { RegisterAll<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI, CommonUI>(); }
 void RegisterAudioEffects() {
     RegisterAll<GameSoundResR, GameSoundResPlayR, EffectsManagerR, DestroyEffect, MovingPlatform>();
-    RegisterAll<GameSoundManager, GameSoundManagerPlay, EffectSound, AK47SoundController1, An94SoundController,
-                AnacondaSoundController, As50gSoundController, Balrog1SoundController, SfgunSoundController,
-                M249SoundController, M4SoundController, Hk23SoundController, QbarrelSoundController,
-                Mg3SoundController, M60gSoundController, Spas12ex2SoundController, Awp1BLTSoundController,
-                Trg42SoundController, KnifeSoundController>();
+    RegisterAll<GameSoundManager, GameSoundManagerPlay, EffectSound, AK47SoundController1,
+                An94SoundController, AnacondaSoundController, As50gSoundController, Balrog1SoundController,
+                SfgunSoundController, M249SoundController, M4SoundController, Hk23SoundController,
+                QbarrelSoundController, Mg3SoundController, M60gSoundController, Spas12ex2SoundController,
+                Awp1BLTSoundController, Trg42SoundController, KnifeSoundController>();
 }
 void RegisterSdk() { RegisterAll<SDKMgr>(); }
 

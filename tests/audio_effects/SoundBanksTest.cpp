@@ -25,7 +25,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-eng::AudioClipPtr Clip(const std::string& name, double seconds = 0.5) { return eng::AudioClip::Create(name, seconds); }
+eng::AudioClipPtr Clip(const std::string& name, double seconds = 0.5) {
+    return eng::AudioClip::Create(name, seconds);
+}
 
 std::string Playing(const eng::Ref<eng::AudioSource>& source) {
     return source && source->isPlaying() && source->clip ? source->clip->name() : "";
@@ -67,22 +69,37 @@ protected:
     static GameSoundResPlayR& MissionBank() {
         eng::GameObject* games = eng::GameObject::Create("Games");
         auto* bank = games->AddComponent<GameSoundResPlayR>();
-        for (auto [field, name] : std::initializer_list<std::pair<eng::AudioClipPtr GameSoundResPlayR::*, const char*>>{
-                 {&GameSoundResPlayR::button, "button"},   {&GameSoundResPlayR::dryFire, "dryFire"},
-                 {&GameSoundResPlayR::drinkMedical, "drinkMedical"}, {&GameSoundResPlayR::switchSlight, "switchSlight"},
-                 {&GameSoundResPlayR::win, "win"},         {&GameSoundResPlayR::lost, "lost"},
-                 {&GameSoundResPlayR::warning, "warning"}, {&GameSoundResPlayR::outStar, "outStar"},
-                 {&GameSoundResPlayR::win1, "win1"},       {&GameSoundResPlayR::lost1, "lost1"},
-                 {&GameSoundResPlayR::cBtn, "cBtn"},       {&GameSoundResPlayR::zExplosion, "zExplosion"},
-                 {&GameSoundResPlayR::back, "back"},       {&GameSoundResPlayR::go, "go"},
-                 {&GameSoundResPlayR::defuse, "defuse"},   {&GameSoundResPlayR::goodone, "goodone"}})
+        for (auto [field, name] :
+             std::initializer_list<std::pair<eng::AudioClipPtr GameSoundResPlayR::*, const char*>>{
+                 {&GameSoundResPlayR::button, "button"},
+                 {&GameSoundResPlayR::dryFire, "dryFire"},
+                 {&GameSoundResPlayR::drinkMedical, "drinkMedical"},
+                 {&GameSoundResPlayR::switchSlight, "switchSlight"},
+                 {&GameSoundResPlayR::win, "win"},
+                 {&GameSoundResPlayR::lost, "lost"},
+                 {&GameSoundResPlayR::warning, "warning"},
+                 {&GameSoundResPlayR::outStar, "outStar"},
+                 {&GameSoundResPlayR::win1, "win1"},
+                 {&GameSoundResPlayR::lost1, "lost1"},
+                 {&GameSoundResPlayR::cBtn, "cBtn"},
+                 {&GameSoundResPlayR::zExplosion, "zExplosion"},
+                 {&GameSoundResPlayR::back, "back"},
+                 {&GameSoundResPlayR::go, "go"},
+                 {&GameSoundResPlayR::defuse, "defuse"},
+                 {&GameSoundResPlayR::goodone, "goodone"}})
             bank->*field = Clip(name);
         bank->menuSound = Clip("menuSound", 1.0);
-        for (auto [list, name] : std::initializer_list<std::pair<std::vector<eng::AudioClipPtr> GameSoundResPlayR::*, const char*>>{
-                 {&GameSoundResPlayR::die, "die"}, {&GameSoundResPlayR::hit, "hit"},
-                 {&GameSoundResPlayR::nices, "nices"}, {&GameSoundResPlayR::surroundings2, "surroundings2"},
-                 {&GameSoundResPlayR::helpmes, "helpmes"}, {&GameSoundResPlayR::thanks, "thanks"}})
-            (bank->*list).push_back(Clip(std::string(name) + "0", list == &GameSoundResPlayR::surroundings2 ? 1.0 : 0.5));
+        for (auto [list, name] : std::initializer_list<
+                 std::pair<std::vector<eng::AudioClipPtr> GameSoundResPlayR::*, const char*>>{
+                 {&GameSoundResPlayR::die, "die"},
+                 {&GameSoundResPlayR::hit, "hit"},
+                 {&GameSoundResPlayR::nices, "nices"},
+                 {&GameSoundResPlayR::surroundings2, "surroundings2"},
+                 {&GameSoundResPlayR::helpmes, "helpmes"},
+                 {&GameSoundResPlayR::thanks, "thanks"}})
+            (bank->*list)
+                .push_back(
+                    Clip(std::string(name) + "0", list == &GameSoundResPlayR::surroundings2 ? 1.0 : 0.5));
         for (int i = 0; i < 4; ++i) bank->footStepClips.push_back(Clip("step" + std::to_string(i), 0.05));
         GamePlayR::gameSoundResPlay = bank;
         return *bank;
@@ -164,8 +181,9 @@ TEST_F(SoundBanksTest, EachMissionOperationPlaysItsClipOnItsSource) {
         {&B::PlayGo, "go", &B::commonAudio2},
         {&B::PlayDefuse, "defuse", &B::commonAudio2},
     };
-    const std::vector<eng::Ref<eng::AudioSource>*> sources = {&bank.commonAudio, &bank.commonAudio2, &bank.footStepAudio,
-                                                              &bank.niceAudio,   &bank.hitAudio,     &bank.dieAudio};
+    const std::vector<eng::Ref<eng::AudioSource>*> sources = {&bank.commonAudio,   &bank.commonAudio2,
+                                                              &bank.footStepAudio, &bank.niceAudio,
+                                                              &bank.hitAudio,      &bank.dieAudio};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clip);
         GameR::bSound = false;
@@ -319,7 +337,8 @@ TEST_F(SoundBanksTest, MissionMusicSwitchesBetweenMenuSoundAndAmbience) {
     Run(0.4);
     EXPECT_EQ(Playing(music->gameAudio), "menuSound") << "play lets the music end";
     Run(0.15);
-    EXPECT_EQ(Playing(music->gameAudio), "surroundings20") << "the ambience follows in the frame after it ends";
+    EXPECT_EQ(Playing(music->gameAudio), "surroundings20")
+        << "the ambience follows in the frame after it ends";
     const float at = music->gameAudio->time();
     Frames(1);
     EXPECT_GT(music->gameAudio->time(), at);

@@ -56,8 +56,8 @@ TEST_F(SoundContentTest, EveryBankClipIsSetAndLoads) {
     testsupport::LogCapture log;
     eng::SceneManager::LoadBuildList();
     ASSERT_TRUE(eng::SceneManager::LoadScene("UI2")) << log.All();
-    const GameSoundResR* menu = GameSoundResR::gameSoundRes ? GameSoundResR::gameSoundRes.Get()
-                                                             : GameR::gameSoundRes.Get();
+    const GameSoundResR* menu =
+        GameSoundResR::gameSoundRes ? GameSoundResR::gameSoundRes.Get() : GameR::gameSoundRes.Get();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(EmptyClipFields(*menu), std::vector<std::string>{});
 
@@ -84,9 +84,10 @@ TEST_F(SoundContentTest, EveryGunModelCarriesItsSoundController) {
     for (size_t i = 0; i < weapons->transform()->childCount(); ++i)
         if (eng::Transform* model = weapons->transform()->GetChild(i)->Find("Model"))
             models.push_back(model->gameObject());
-    for (const char* sprite : {"Trg42", "AWPGOLD", "M4", "AK47", "MP5", "Barrett", "Sparrow", "Thunder", "Breacher",
-                               "Talon", "Scout"})
-        models.push_back(eng::Instantiate(eng::LoadTemplate(std::string("templates/weapons/") + sprite + ".json")));
+    for (const char* sprite : {"Trg42", "AWPGOLD", "M4", "AK47", "MP5", "Barrett", "Sparrow", "Thunder",
+                               "Breacher", "Talon", "Scout"})
+        models.push_back(
+            eng::Instantiate(eng::LoadTemplate(std::string("templates/weapons/") + sprite + ".json")));
     EXPECT_EQ(models.size(), 19u + 11u) << "every gun but the grenade slot has a model";
     for (eng::GameObject* model : models) {
         SCOPED_TRACE(model->name);
@@ -94,7 +95,8 @@ TEST_F(SoundContentTest, EveryGunModelCarriesItsSoundController) {
         ASSERT_NE(controller, nullptr);
         EXPECT_EQ(EmptyClipFields(*controller), std::vector<std::string>{});
     }
-    const auto* gun = eng::Instantiate(eng::LoadTemplate("templates/weapons/Thunder.json"))->GetComponent<M249SoundController>();
+    const auto* gun = eng::Instantiate(eng::LoadTemplate("templates/weapons/Thunder.json"))
+                          ->GetComponent<M249SoundController>();
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(gun->Shoot->name(), "m134-2") << "the spin-down follows the shot by this name";
     EXPECT_FALSE(log.Contains("sounds/")) << log.All();

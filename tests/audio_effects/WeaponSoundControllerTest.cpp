@@ -51,16 +51,23 @@ protected:
     /// A weapon model carrying the controller `type`, every clip named after its field (0.1 s long).
     WeaponSoundController* Model(const char* type) {
         eng::GameObject* model = eng::GameObject::Create("Model");
-        auto* c = dynamic_cast<WeaponSoundController*>(model->AddComponent(*eng::ComponentRegistry::Find(type)));
+        auto* c =
+            dynamic_cast<WeaponSoundController*>(model->AddComponent(*eng::ComponentRegistry::Find(type)));
         EXPECT_NE(c, nullptr) << type;
         if (!c) return nullptr;
-        for (auto [field, name] : std::initializer_list<std::pair<eng::AudioClipPtr WeaponSoundController::*, const char*>>{
-                 {&WeaponSoundController::Shoot, "Shoot"},       {&WeaponSoundController::clipin, "clipin"},
-                 {&WeaponSoundController::clipout, "clipout"},   {&WeaponSoundController::clipin2, "clipin2"},
-                 {&WeaponSoundController::clipin3, "clipin3"},   {&WeaponSoundController::clipin4, "clipin4"},
-                 {&WeaponSoundController::boltpull, "boltpull"}, {&WeaponSoundController::boltpullback, "boltpullback"},
+        for (auto [field, name] :
+             std::initializer_list<std::pair<eng::AudioClipPtr WeaponSoundController::*, const char*>>{
+                 {&WeaponSoundController::Shoot, "Shoot"},
+                 {&WeaponSoundController::clipin, "clipin"},
+                 {&WeaponSoundController::clipout, "clipout"},
+                 {&WeaponSoundController::clipin2, "clipin2"},
+                 {&WeaponSoundController::clipin3, "clipin3"},
+                 {&WeaponSoundController::clipin4, "clipin4"},
+                 {&WeaponSoundController::boltpull, "boltpull"},
+                 {&WeaponSoundController::boltpullback, "boltpullback"},
                  {&WeaponSoundController::boltpullforward, "boltpullforward"},
-                 {&WeaponSoundController::shootEmpty, "shootEmpty"}, {&WeaponSoundController::spindown, "spindown"}})
+                 {&WeaponSoundController::shootEmpty, "shootEmpty"},
+                 {&WeaponSoundController::spindown, "spindown"}})
             c->*field = eng::AudioClip::Create(name, 0.1);
         c->shoot = {eng::AudioClip::Create("swing0", 0.1), eng::AudioClip::Create("swing1", 0.1)};
         controller = c;
@@ -92,7 +99,8 @@ protected:
                 const bool playing = sources[s]->isPlaying();
                 const eng::AudioClip* clip = sources[s]->clip.get();
                 const float time = sources[s]->time();
-                const bool started = playing && (!last[s].playing || clip != last[s].clip || time < last[s].time);
+                const bool started =
+                    playing && (!last[s].playing || clip != last[s].clip || time < last[s].time);
                 if (started) heard.push_back({now, clip->name(), s});
                 last[s] = {clip, time, playing};
             }
@@ -122,26 +130,39 @@ TEST_F(WeaponSoundControllerTest, EveryMemberSoundsItsShotAndReloadChainOnTime) 
         {"M4SoundController", reload, {{0, "clipout", 0}, {0.25, "clipin", 0}, {0.85, "boltpull", 0}}},
         {"Hk23SoundController", reload, {{0, "clipout", 0}, {1.1, "clipin", 0}, {2.2, "clipin2", 0}}},
         {"QbarrelSoundController", reload, {{0, "clipout", 0}, {0.8, "clipin", 0}, {2.3, "clipin2", 0}}},
-        {"Mg3SoundController", reload, {{0, "clipout", 0}, {1.0, "clipin", 0}, {2.2, "clipin2", 0}, {3.7, "clipin3", 0}}},
-        {"M60gSoundController", reload,
-         {{0, "clipout", 0}, {1.0, "clipin", 0}, {2.0, "clipin2", 0}, {2.5, "clipin3", 0}, {3.0, "clipin4", 0}}},
+        {"Mg3SoundController",
+         reload,
+         {{0, "clipout", 0}, {1.0, "clipin", 0}, {2.2, "clipin2", 0}, {3.7, "clipin3", 0}}},
+        {"M60gSoundController",
+         reload,
+         {{0, "clipout", 0},
+          {1.0, "clipin", 0},
+          {2.0, "clipin2", 0},
+          {2.5, "clipin3", 0},
+          {3.0, "clipin4", 0}}},
         {"Spas12ex2SoundController", reload, {{0, "clipout", 0}, {1.5, "clipin", 0}}},
-        {"Spas12ex2SoundController", {{0.0, "ShootSound"}, {1.0, "InsertshellSound"}},
+        {"Spas12ex2SoundController",
+         {{0.0, "ShootSound"}, {1.0, "InsertshellSound"}},
          {{0, "Shoot", 0}, {0.5, "boltpull", 0}, {1.0, "clipin", 0}}},
-        {"Awp1BLTSoundController", reload,
+        {"Awp1BLTSoundController",
+         reload,
          {{0, "clipout", 0}, {1.0, "clipin", 0}, {1.5, "boltpullback", 0}, {2.0, "boltpullforward", 0}}},
-        {"Awp1BLTSoundController", {{0.0, "ShootSound"}},
+        {"Awp1BLTSoundController",
+         {{0.0, "ShootSound"}},
          {{0, "Shoot", 1}, {0.6, "boltpullback", 0}, {1.1, "boltpullforward", 0}}},
         {"Trg42SoundController", reload, {{0, "clipout", 0}, {1.4, "clipin", 0}, {2.2, "boltpull", 0}}},
         {"Trg42SoundController", {{0.0, "ShootSound"}}, {{0, "Shoot", 1}, {0.6, "boltpull", 0}}},
         // A second reload 0.3 s into the first runs its own chain beside it.
-        {"AK47SoundController1", {{0.0, "ClipSound"}, {0.3, "ClipSound"}},
+        {"AK47SoundController1",
+         {{0.0, "ClipSound"}, {0.3, "ClipSound"}},
          {{0, "clipout", 0}, {0.3, "clipout", 0}, {1.6, "clipin", 0}, {1.9, "clipin", 0}}},
         // Names a member lacks are ignored; the bolt-action draw plays nothing.
-        {"AK47SoundController1", {{0.0, "InsertshellSound"}, {0.2, "ShootEmptySound"}, {0.4, "BoltpullSound"}},
+        {"AK47SoundController1",
+         {{0.0, "InsertshellSound"}, {0.2, "ShootEmptySound"}, {0.4, "BoltpullSound"}},
          {{0.4, "boltpull", 0}}},
         {"Awp1BLTSoundController", {{0.0, "BoltpullSound"}}, {}},
-        {"KnifeSoundController", {{0.0, "ShootEmptySound"}, {0.2, "BoltpullSound"}, {0.4, "ClipSound"}},
+        {"KnifeSoundController",
+         {{0.0, "ShootEmptySound"}, {0.2, "BoltpullSound"}, {0.4, "ClipSound"}},
          {{0, "shootEmpty", 0}, {0.2, "boltpull", 0}}},
     };
     for (const auto& c : cases) {
@@ -166,7 +187,8 @@ TEST_F(WeaponSoundControllerTest, SourcesAreMadeOnWakeHoldingTheShot) {
         SCOPED_TRACE(c.type);
         eng::GameObject* model = eng::GameObject::Create("Model");
         model->SetActive(false);  // wakes when activated, with its clips set
-        auto* wsc = dynamic_cast<WeaponSoundController*>(model->AddComponent(*eng::ComponentRegistry::Find(c.type)));
+        auto* wsc =
+            dynamic_cast<WeaponSoundController*>(model->AddComponent(*eng::ComponentRegistry::Find(c.type)));
         ASSERT_NE(wsc, nullptr);
         wsc->Shoot = eng::AudioClip::Create("Shoot", 0.1);
         wsc->shootEmpty = eng::AudioClip::Create("shootEmpty", 0.1);
@@ -191,9 +213,11 @@ TEST_F(WeaponSoundControllerTest, TheSoundSwitchEndsAChain) {
     eng::Engine::Frame(kFrame);
     GameR::bSound = false;
     // Off at the start: nothing plays, and turning the switch on 0.5 s later revives nothing.
-    EXPECT_EQ(Listen({{0.0, "ClipSound"}}, 3.5, [](double t) { GameR::bSound = t >= 0.5; }), std::vector<Heard>{});
+    EXPECT_EQ(Listen({{0.0, "ClipSound"}}, 3.5, [](double t) { GameR::bSound = t >= 0.5; }),
+              std::vector<Heard>{});
     // Off in the middle: the chain stops at the step that finds it off.
-    const std::vector<Heard> heard = Listen({{0.0, "ClipSound"}}, 3.5, [](double t) { GameR::bSound = t < 1.5; });
+    const std::vector<Heard> heard =
+        Listen({{0.0, "ClipSound"}}, 3.5, [](double t) { GameR::bSound = t < 1.5; });
     EXPECT_EQ(heard, (std::vector<Heard>{{0, "clipout", 0}, {1.0, "clipin", 0}}));
 }
 
@@ -212,9 +236,8 @@ TEST_F(WeaponSoundControllerTest, AShotDuringAReloadIsCutOnOneSourceAndRingsOnTh
     heard = Listen({{0.0, "ClipSound"}, {1.2, "ShootSound"}}, 2.0, [this](double t) {
         if (t > 1.45 && t < 1.5) EXPECT_TRUE(controller->gunAudio2->isPlaying()) << "the shot rings on";
     });
-    EXPECT_EQ(heard, (std::vector<Heard>{{0, "clipout", 0}, {1.2, "Shoot", 1}, {1.4, "clipin", 0},
-                                         {1.8, "boltpull", 0}}));
-
+    EXPECT_EQ(heard, (std::vector<Heard>{
+                         {0, "clipout", 0}, {1.2, "Shoot", 1}, {1.4, "clipin", 0}, {1.8, "boltpull", 0}}));
 }
 
 TEST_F(WeaponSoundControllerTest, TheKnifePicksOneOfItsSwingsAndAnEmptyListPlaysNothing) {
@@ -233,11 +256,14 @@ TEST_F(WeaponSoundControllerTest, TheMachineGunSpinsDownOncePerBurst) {
     controller->Shoot = eng::AudioClip::Create("m134-2", 0.1);
     eng::Engine::Frame(kFrame);
     auto* gun = static_cast<M249SoundController*>(controller);
-    const std::vector<Heard> heard =
-        Listen({{0.0, "ShootSound"}, {0.2, "SpinUpDown"}, {0.4, "SpinUpDown"}, {0.6, "ShootSound"}, {0.8, "SpinUpDown"}},
-               1.0);
-    EXPECT_EQ(heard, (std::vector<Heard>{{0, "m134-2", 0}, {0.2, "spindown", 0}, {0.6, "m134-2", 0},
-                                         {0.8, "spindown", 0}}));
+    const std::vector<Heard> heard = Listen({{0.0, "ShootSound"},
+                                             {0.2, "SpinUpDown"},
+                                             {0.4, "SpinUpDown"},
+                                             {0.6, "ShootSound"},
+                                             {0.8, "SpinUpDown"}},
+                                            1.0);
+    EXPECT_EQ(heard, (std::vector<Heard>{
+                         {0, "m134-2", 0}, {0.2, "spindown", 0}, {0.6, "m134-2", 0}, {0.8, "spindown", 0}}));
     EXPECT_TRUE(M249SoundController::hasSpinDown);
     EXPECT_TRUE(gun->IsInvoking("SpinDownOver"));
 
