@@ -1,16 +1,27 @@
 #include "audio_effects/RegisterAudioEffects.h"
 
 #include "audio_effects/DestroyEffect.h"
+#include "audio_effects/EffectSound.h"
 #include "audio_effects/EffectsManagerR.h"
+#include "audio_effects/GameSoundManager.h"
+#include "audio_effects/GameSoundManagerPlay.h"
 #include "audio_effects/GameSoundResPlayR.h"
 #include "audio_effects/GameSoundResR.h"
 #include "audio_effects/MovingPlatform.h"
+#include "audio_effects/WeaponSoundController.h"
 #include "core/ExecutionOrderTable.h"
 #include "engine/scene/ClassFields.h"
 
 void RegisterAudioEffects() {
     RegisterComponentTypes<GameSoundResR, GameSoundResPlayR, EffectsManagerR, DestroyEffect,
                            MovingPlatform>();
+    RegisterComponentTypes<GameSoundManager, GameSoundManagerPlay, EffectSound, AK47SoundController1,
+                           An94SoundController, AnacondaSoundController, As50gSoundController,
+                           Balrog1SoundController, SfgunSoundController, M249SoundController,
+                           M4SoundController, Hk23SoundController, QbarrelSoundController, Mg3SoundController,
+                           M60gSoundController, Spas12ex2SoundController, Awp1BLTSoundController,
+                           Trg42SoundController, KnifeSoundController>();
     eng::RegisterClassFields<GameSoundResR>("GameSoundResR");
     eng::RegisterClassFields<GameSoundResPlayR>("GameSoundResPlayR");
+    eng::RegisterClassFields<M249SoundController>("M249SoundController");
 }

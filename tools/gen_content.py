@@ -31,6 +31,7 @@ import os
 import sys
 
 from contentlib import comp, obj
+from gen_sounds import menu_bank_fields, mission_bank_fields
 
 # Player spawn points per map number (the maps registry's table: maps 5 and 6 have none).
 SPAWN_COUNTS = {1: 5, 2: 6, 3: 5, 4: 5, 5: 0, 6: 0}
@@ -695,15 +696,21 @@ def weapon_sprites(data_dir):
     return [item.findtext("spriteName") for item in root]
 
 
-def weapon_model(sprite, kind):
-    """A grey-box weapon model: a box sized by the weapon's kind; the grenade slot is a sphere."""
+def weapon_model(index, sprite, kind):
+    """A grey-box weapon model: a box sized by the weapon's kind; the grenade slot is a sphere. Each gun
+    carries its sound controller."""
+    from gen_sounds import controller_component
     from gen_weapons import MODEL_SIZE
     if kind in MODEL_SIZE:
         renderer = comp("MeshRenderer", mesh="box", meshSize=MODEL_SIZE[kind], materials=[material_path("metal")])
     else:
         renderer = comp("MeshRenderer", mesh="sphere", meshSize=[0.08, 0.08, 0.08],
                         materials=[material_path("metal_olive")])
-    return {"objects": [obj(sprite, components=[renderer])]}
+    components = [renderer]
+    controller = controller_component(index)
+    if controller:
+        components.append(comp(controller[0], **controller[1]))
+    return {"objects": [obj(sprite, components=components)]}
 
 
 def effect_template(file_name, colour, count, speed, lifetime):
@@ -773,8 +780,8 @@ def game_res_children():
 def resource_templates(data_dir):
     from gen_weapons import WEAPON_KINDS
     files = {DECOY_TEMPLATE: decoy_template(), PROJECTILE_TEMPLATE: projectile_template()}
-    for sprite, kind in zip(weapon_sprites(data_dir), WEAPON_KINDS):
-        files[weapon_template_path(sprite)] = weapon_model(sprite, kind)
+    for index, (sprite, kind) in enumerate(zip(weapon_sprites(data_dir), WEAPON_KINDS)):
+        files[weapon_template_path(sprite)] = weapon_model(index, sprite, kind)
     for file_name, colour, count, speed, lifetime in EFFECTS.values():
         files[effect_template_path(file_name)] = effect_template(file_name, colour, count, speed, lifetime)
     return files
@@ -784,13 +791,14 @@ def mission_scene(n, sprites):
     kept, _ = split_map(MAPS[n]())
     return {"objects": [
         obj("Games", tag="Games", children=game_res_children(), components=[
-            comp("GameSoundResPlayR"),
+            comp("GameSoundResPlayR", **mission_bank_fields()),
             game_res(sprites),
             comp("MoveR"),
             comp("EffectsManagerR"),
             # Rest offsets of the crosshair bars (top, bottom, left, right) in canvas units.
             comp("ArmR", preArmsPos=[6, -6, -6, 6]),
         ]),
+        obj("GameSoundManagerPlay", components=[comp("GameSoundManagerPlay")]),
         obj("UI Root", components=[comp("AdjustGui")]),
         {"template": "templates/TouchControls.json", "name": "TouchControls"},
         obj("LoadGame", components=[comp("LoadGame", game="templates/GamePlay.json")]),
@@ -801,7 +809,8 @@ def mission_scene(n, sprites):
 def menu_scene():
     return {"objects": [
         obj("GameR", components=[comp("GameR")]),
-        obj("Games", tag="Games", components=[comp("GameSoundResR")]),
+        obj("Games", tag="Games", components=[comp("GameSoundResR", **menu_bank_fields())]),
+        obj("GameSoundManager", components=[comp("GameSoundManager")]),
         obj("LoadLevelUnDestroy", components=[comp("LoadLevelUnDestroy")]),
         obj("UI Root", components=[
             comp("AdjustGui"),

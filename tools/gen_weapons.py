@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the weapon content under data/: the weapon root template with one weapon object per
 catalogue weapon (templates/WeaponRoot.json), the shell and impact templates, the weapon model and
-sprint clips (anim/) and the short generated weapon sounds (sounds/).
+sprint clips (anim/). The weapon models carry their sound controllers; gen_sounds.py writes the sounds.
 
 The weapons' magazine sizes and fire rates come from the catalogue at run time; the reload time of
 each weapon object is taken from its catalogue entry here, so the armory shows what the weapon does.
@@ -9,17 +9,13 @@ Output is committed; --check compares it with what this script would write (exit
 Usage: tools/gen_weapons.py [--out DATA_DIR] [--check]
 """
 import argparse
-import io
 import json
-import math
 import os
-import random
-import struct
 import sys
-import wave
 import xml.etree.ElementTree as ET
 
 from contentlib import comp, obj, write_or_check
+from gen_sounds import controller_component
 
 # Layers of the scene content: shots skip the player's own layers (8 to 13), the screen flashes (14)
 # and the ignore-raycast layer (2); ejected shells sit on layer 12, which never touches the player.
@@ -187,55 +183,7 @@ def clips():
 
 # ---- Sounds --------------------------------------------------------------------------------------
 
-RATE = 22050
-
-
-def wav_bytes(samples):
-    buf = io.BytesIO()
-    with wave.open(buf, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples))
-    return buf.getvalue()
-
-
-def burst(seed, seconds, decay, tone=0.0, tone_mix=0.0, gain=0.8):
-    """A noise burst with an exponential decay and an optional tone: shots, clicks, impacts."""
-    rnd = random.Random(seed)
-    n = int(RATE * seconds)
-    out = []
-    for i in range(n):
-        t = i / RATE
-        env = math.exp(-t / decay)
-        noise = rnd.uniform(-1.0, 1.0)
-        sine = math.sin(2 * math.pi * tone * t) if tone else 0.0
-        out.append(gain * env * ((1 - tone_mix) * noise + tone_mix * sine))
-    return out
-
-
-def sounds():
-    table = {
-        "fire_rifle": burst(1, 0.25, 0.05, 180, 0.2),
-        "fire_smg": burst(2, 0.18, 0.035, 220, 0.2),
-        "fire_sniper": burst(3, 0.45, 0.1, 120, 0.25),
-        "fire_pistol": burst(4, 0.2, 0.04, 260, 0.2),
-        "fire_shotgun": burst(5, 0.4, 0.09, 100, 0.3),
-        "reload": burst(6, 0.3, 0.02, 900, 0.6, 0.5),
-        "ready": burst(7, 0.15, 0.015, 1200, 0.6, 0.5),
-        "dryfire": burst(8, 0.06, 0.008, 2000, 0.5, 0.5),
-        "switch": burst(9, 0.12, 0.02, 700, 0.5, 0.4),
-        "sights_up": burst(10, 0.08, 0.02, 500, 0.7, 0.3),
-        "sights_down": burst(11, 0.08, 0.02, 400, 0.7, 0.3),
-        "shell1": burst(12, 0.1, 0.02, 3200, 0.8, 0.4),
-        "shell2": burst(13, 0.1, 0.02, 2800, 0.8, 0.4),
-        "impact_default1": burst(14, 0.15, 0.025),
-        "impact_default2": burst(15, 0.15, 0.03),
-        "impact_metal1": burst(16, 0.2, 0.05, 1800, 0.5),
-        "impact_wood1": burst(17, 0.15, 0.03, 300, 0.3),
-    }
-    return {f"{name}.wav": wav_bytes(samples) for name, samples in table.items()}
-
+# The sound files themselves are written by gen_sounds.py.
 
 def snd(name):
     return f"sounds/{name}.wav"
@@ -307,9 +255,12 @@ def weapon(index, entry, catalogue):
             emissionRate=20.0, maxParticles=20, loop=False, duration=0.3, playOnAwake=False, coneAngle=15.0)]))
     fields.update(tuning)
     pose = "PistolSprinting" if tuning.get("PistolSprintAnim") else "RifleSprinting"
-    model = obj("Model", position=MODEL_BASE, children=model_children, components=[
-        comp("Animation", clips=["anim/WeaponFire.json", "anim/WeaponReload.json", "anim/WeaponReady.json"],
-             playAutomatically=False)])
+    model_components = [comp("Animation", clips=["anim/WeaponFire.json", "anim/WeaponReload.json",
+                                                 "anim/WeaponReady.json"], playAutomatically=False)]
+    controller = controller_component(index)
+    if controller:
+        model_components.append(comp(controller[0], **controller[1]))
+    model = obj("Model", position=MODEL_BASE, children=model_children, components=model_components)
     return obj(name, active=False, children=[model] + weapon_children, components=[
         comp("WeaponBehavior", **fields),
         comp("Animation", clips=[f"anim/{pose}.json"], playAutomatically=False)])
@@ -358,8 +309,6 @@ def outputs(data_dir):
         files[f"templates/{name}"] = as_json(o)
     for name, c in clips().items():
         files[f"anim/{name}"] = (json.dumps(c, indent=2) + "\n").encode()
-    for name, data in sounds().items():
-        files[f"sounds/{name}"] = data
     for name, colour in GUN_MATERIALS.items():
         doc = {"name": name, "shader": "Standard", "colors": {"_Color": colour}}
         files[gun_material(name)] = (json.dumps(doc, indent=2) + "\n").encode()
