@@ -36,6 +36,8 @@ double ServiceThread::Now() const {
 }
 
 bool ServiceThread::DueLocked(double now) const {
+    // A hand-moved clock runs nothing between Advance calls: a test acts on a still world.
+    if (manual && advancing == 0) return false;
     return !tasks.empty() && tasks.begin()->first.first <= (manual ? manualTarget : now);
 }
 
@@ -51,12 +53,15 @@ void ServiceThread::Schedule(double delaySeconds, std::function<void()> task) {
 }
 
 void ServiceThread::Advance(double seconds) {
+    if (!manual && seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     std::unique_lock lock(mutex);
     if (manual) manualTarget += std::max(0.0, seconds);
+    ++advancing;
     wake.notify_all();
     idle.wait(lock, [this] {
         return stopping || (!running && !DueLocked(NowLocked()) && (!manual || manualNow == manualTarget));
     });
+    --advancing;
 }
 
 void ServiceThread::WaitIdle() { Advance(0.0); }
@@ -84,7 +89,7 @@ void ServiceThread::Run() {
             running = false;
             continue;
         }
-        if (manual) manualNow = manualTarget;
+        if (manual && advancing > 0) manualNow = manualTarget;
         idle.notify_all();
         if (tasks.empty() || manual) {
             wake.wait(lock);

@@ -16,7 +16,8 @@ namespace eng {
 
 class ServiceThread {
 public:
-    /// `manualClock`: time stands still until Advance moves it; else real seconds since creation.
+    /// `manualClock`: time stands still, and no task runs, until Advance moves it; else real seconds
+    /// since creation.
     ServiceThread(std::string name, bool manualClock);
     /// Stops the thread; tasks not yet run are dropped.
     ~ServiceThread();
@@ -29,8 +30,8 @@ public:
     /// Seconds on this thread's clock.
     double Now() const;
     /// Manual clock: moves it by `seconds` and returns once every task due by then has run (tasks
-    /// those tasks schedule within the window included), each at its own due time. Real clock: only
-    /// waits for the due ones.
+    /// those tasks schedule within the window included), each at its own due time. Real clock: sleeps
+    /// `seconds`, then waits for the tasks due by then.
     void Advance(double seconds);
     /// Returns once no task is due and none is running.
     void WaitIdle();
@@ -53,6 +54,7 @@ private:
     uint64_t nextOrder = 0;
     double manualNow = 0.0;     // seconds, manual clock only
     double manualTarget = 0.0;  // where Advance is taking manualNow
+    int advancing = 0;          // Advance calls waiting; a manual clock runs tasks only then
     bool running = false;    // a task is running now
     bool stopping = false;
     std::thread worker;

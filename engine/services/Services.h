@@ -5,8 +5,9 @@
 //   eng::RegisterServices();
 //   eng::Services::InstallAll("local");       // or per service: Services::InstallAds("scripted") ...
 //   eng::Services::InstallOverlayDrawing();   // after RegisterUiComponents: placeholders over the UI
-// and once per frame, before the engine's frame: eng::Services::Poll() (the ad client's main-thread
-// executor, the remote-configuration continuations, clicks on the placeholders and dialogs).
+// and once per frame, right after eng::Engine::Frame: eng::Services::Poll() (clicks of that frame on
+// the placeholders and dialogs, the ad client's main-thread executor, the remote-configuration
+// continuations).
 
 #include <glm/vec2.hpp>
 #include <string>

@@ -46,7 +46,7 @@ public:
     /// The full-screen ad on screen, 0 when none.
     AdObjectId FullScreenAd() const;
 
-    /// Lets the client's clock run `seconds` (a manual clock moves; a real one is only waited on) and
+    /// Lets the client's clock run `seconds` (a manual clock moves at once; a real one is slept on) and
     /// returns once the callbacks due by then have run.
     void Advance(double seconds) { worker.Advance(seconds); }
 

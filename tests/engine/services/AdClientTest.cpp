@@ -146,6 +146,18 @@ TEST(AdClient, ReplacedLoadsAndDestroyedObjectsRaiseNothing) {
     ASSERT_EQ(rec.events.size(), 1u);
     EXPECT_EQ(rec.events[0].ad, old);
     EXPECT_FALSE(client.LoadAd(gone, {}));
+
+    // Callbacks already raised but not yet delivered go with their object.
+    const AdObjectId shown = client.CreateInterstitial("i", rec.Listener());
+    client.LoadAd(shown, {});
+    client.Advance(1.0);
+    client.DrainMainThread();
+    const size_t before = rec.events.size();
+    client.Show(shown);  // Opening, Impression and Paid are on their way
+    client.Destroy(shown);
+    client.Advance(1.0);
+    client.DrainMainThread();
+    EXPECT_EQ(rec.events.size(), before);
 }
 
 TEST(AdClient, ExecutorRunsOnTheDrainingThreadInPostingOrder) {

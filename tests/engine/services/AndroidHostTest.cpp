@@ -66,6 +66,11 @@ TEST(AndroidHost, CallsAreRecordedAndOnlyValidatedOnesOpen) {
     EXPECT_FALSE(host.StartActivity(view)) << "the store client is not installed here";
     view.package = "not a package";
     EXPECT_FALSE(host.StartActivity(view));
+    view.package.clear();
+    EXPECT_FALSE(host.StartActivity(view)) << "a market address has no handler on the desktop";
+    view.data = "https://store.example.com/store/apps/details?id=org.x.game";
+    view.package = "org.browser.app";
+    EXPECT_TRUE(host.StartActivity(view));
     EXPECT_FALSE(host.OpenURL("market://details?id=org.x.game"));
     EXPECT_TRUE(host.OpenURL("https://strikesquad.example.org/privacy"));
 
@@ -81,16 +86,18 @@ TEST(AndroidHost, CallsAreRecordedAndOnlyValidatedOnesOpen) {
     host.Quit();
     EXPECT_TRUE(host.QuitRequested());
 
-    EXPECT_EQ(host.Opened(), std::vector<std::string>{"https://strikesquad.example.org/privacy"});
+    EXPECT_EQ(host.Opened(), (std::vector<std::string>{"https://store.example.com/store/apps/details?id=org.x.game",
+                                                        "https://strikesquad.example.org/privacy"}));
     std::vector<std::pair<std::string, bool>> record;
     for (const HostCall& c : host.Calls()) record.emplace_back(c.op, c.accepted);
     const std::vector<std::pair<std::string, bool>> expected = {
         {"IsPackageInstalled", true}, {"IsPackageInstalled", true}, {"IsPackageInstalled", false},
-        {"StartActivity", false},     {"StartActivity", false},     {"OpenURL", false},
+        {"StartActivity", false},     {"StartActivity", false},     {"StartActivity", false},
+        {"StartActivity", true},      {"OpenURL", false},
         {"OpenURL", true},            {"StartChooser", true},       {"SetSystemUiVisibility", true},
         {"GetAndroidOSVersion", true}, {"Quit", true}};
     EXPECT_EQ(record, expected);
-    EXPECT_EQ(host.Calls()[7].args[0], "Share Games");
+    EXPECT_EQ(host.Calls()[9].args[0], "Share Games");
 }
 
 }  // namespace
