@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
@@ -11,6 +14,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/ads/ScriptedAdClient.h"
 #include "engine/services/remoteconfig/ScriptedRemoteConfigClient.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -90,6 +94,38 @@ TEST(LocalAdClient, TheShippedSettingsDriveARealClockClient) {
     EXPECT_EQ(events[1].kind, AdEventKind::Loaded);
     EXPECT_EQ(events[2].kind, AdEventKind::FailedToShow);
     EXPECT_EQ(events[2].error.message, "Internal error.");
+}
+
+}  // namespace
+
+namespace {
+
+/// Points $XDG_DATA_HOME at a scratch folder while it lives.
+class ScratchXdg {
+public:
+    ScratchXdg() : folder("xdg") {
+        if (const char* old = std::getenv("XDG_DATA_HOME")) previous = old;
+        setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+    }
+    ~ScratchXdg() {
+        if (previous) setenv("XDG_DATA_HOME", previous->c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
+    }
+    testsupport::ScratchFolder folder;
+    std::optional<std::string> previous;
+};
+
+TEST(LocalServices, AnalyticsAndConsentKeepTheirFilesInTheUsersDataFolder) {
+    ScratchXdg xdg;
+    ASSERT_TRUE(Services::LoadConfig(std::string(GAME_DATA_DIR) + "/services.json"));
+    ASSERT_TRUE(Services::InstallAnalytics("local"));
+    ASSERT_TRUE(Services::InstallConsent("local"));
+    Services::Analytics()->LogEvent("InitSDK", {});
+    Services::Consent()->AcceptTermsOfService();
+    Services::UninstallAll();
+    const auto dir = xdg.folder.Path() / "strikesquad";
+    EXPECT_TRUE(std::filesystem::exists(dir / "analytics.log"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "consent.json"));
 }
 
 }  // namespace
