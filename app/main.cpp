@@ -39,8 +39,8 @@ int RunDesktop(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
-        args.end()) {
+    if (std::find_if(args.begin(), args.end(),
+                     [](const std::string& a) { return a == "--help" || a == "-h"; }) != args.end()) {
         std::printf("%s\n%s\n", DesktopUsage().c_str(), RunnerUsage().c_str());
         return kRunOk;
     }

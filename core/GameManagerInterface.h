@@ -2,10 +2,9 @@
 // Client of the game's own server (JSON over HTTP POST): the device login, which on success
 // stores the session and the player's server identity in the profile.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
@@ -31,7 +30,8 @@ public:
 class GameManagerInterface {
 public:
     /// The device login as a routine for the caller to start on one of its components:
-    ///   StartCoroutine(GameR::gameManagerInterface->loginByDevNo(gid, devn, 1, head, name, gameObject(), "OnLogin"));
+    ///   StartCoroutine(GameR::gameManagerInterface->loginByDevNo(gid, devn, 1, head, name, gameObject(),
+    ///   "OnLogin"));
     /// It sends the request, waits across frames until the HTTP client delivers the answer (on the
     /// thread that polls eng::Http(), the frame loop), handles it, and then, whatever the outcome,
     /// sends the message `method` (no argument) to `go` when both are given and `go` still lives;
@@ -47,7 +47,8 @@ public:
     static void Reset2();
 
     /// The JSON body of the login request (every member a JSON string).
-    static std::string BuildLoginBody(int gid, const std::string& devn, int init, int himg, const std::string& name);
+    static std::string BuildLoginBody(int gid, const std::string& devn, int init, int himg,
+                                      const std::string& name);
 
     /// The server address that function names are appended to. Read on first use from the
     /// resource "server.json" ({"baseAddress": "..."}) when it exists, else the built-in default.
@@ -60,7 +61,7 @@ public:
     inline static std::string session;  // never logged
     inline static std::vector<nlohmann::json> usersArray;
     inline static std::vector<nlohmann::json> rankUsersArray;
-    inline static int ret = -1;         // result code of the last answer; -1 while pending or invalid
+    inline static int ret = -1;  // result code of the last answer; -1 while pending or invalid
     inline static RMD rmd;
 
 private:

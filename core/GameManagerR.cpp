@@ -54,7 +54,8 @@ float StartSpread() {
 GameManagerR::GameManagerR() { ydcount = ProfilePrefs::GetInt(YDSTR, 0); }
 
 void GameManagerR::ClearAll() {
-    for (const char* tag : {"GangstersDeath", "Gangsters", "Medical", "Zombie", "ZombieDeath"}) DestroyTagged(tag);
+    for (const char* tag : {"GangstersDeath", "Gangsters", "Medical", "Zombie", "ZombieDeath"})
+        DestroyTagged(tag);
 }
 
 void GameManagerR::ClearEffect() {
@@ -76,7 +77,8 @@ void GameManagerR::StartGame() {
     if (GameR::weaponManager) {
         GameR::weaponManager->EquipeCurSelectedGun();
         const bool secondary = mode && mode->secondaryGunInHand;
-        GameR::weaponManager->SwitchWeapon(secondary ? player.getCurSelectedSubGun() : player.getCurSelectedGun());
+        GameR::weaponManager->SwitchWeapon(secondary ? player.getCurSelectedSubGun()
+                                                     : player.getCurSelectedGun());
     }
     player.blood = StartHealth();
     ArmR::lSize = StartSpread();
@@ -125,7 +127,10 @@ void GameManagerR::SetPlayerPosition() {
     eng::GameObject* camera = eng::GameObject::FindWithTag("FPSCamera");
     if (!spawn || !playerObject || !camera) {
         eng::LogWarning(std::string("SetPlayerPosition: missing ") +
-                        (!positions ? "\"PlayerPosition\"" : !spawn ? "\"" + path + "\"" : !playerObject ? "\"Player\"" : "\"FPSCamera\"") +
+                        (!positions      ? "\"PlayerPosition\""
+                         : !spawn        ? "\"" + path + "\""
+                         : !playerObject ? "\"Player\""
+                                         : "\"FPSCamera\"") +
                         "; the player stays where the scene put it");
         return;
     }

@@ -10,7 +10,8 @@
 ENG_DESCRIBE(GameR) {}
 
 void GameR::Bootstrap() {
-    SDKMgr::Instance()->InitSDK(std::make_unique<SDKImp>(), true, BannerSize::Standard, BannerPosition::Bottom);
+    SDKMgr::Instance()->InitSDK(std::make_unique<SDKImp>(), true, BannerSize::Standard,
+                                BannerPosition::Bottom);
     if (!mapManager) mapManager = std::make_unique<MapManagerR>();
     if (!weaponManager) weaponManager = std::make_unique<WeaponManagerR>();
     if (!propManager) propManager = std::make_unique<PropManagerR>();
@@ -32,7 +33,8 @@ void GameR::FetchSoundBank() {
     // Scene content: without the bank the menu's sounds are silent in this scene, so say why.
     const std::string scene = "scene \"" + eng::SceneManager::ActiveSceneName() + "\"";
     if (!games)
-        eng::LogError("GameR: " + scene + " has no object tagged \"Games\"; its menu sounds are not available");
+        eng::LogError("GameR: " + scene +
+                      " has no object tagged \"Games\"; its menu sounds are not available");
     else if (!gameSoundRes)
         eng::LogWarning("GameR: \"" + games->name + "\" in " + scene +
                         " has no GameSoundResR; its menu sounds are not available");

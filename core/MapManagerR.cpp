@@ -90,7 +90,8 @@ void MapManagerR::ClearAllMaps() {
 
 int MapManagerR::getZombieModeMap(int level) const {
     if (level < 1) {
-        eng::LogWarning("MapManagerR: zombie-mode level " + std::to_string(level) + " is below 1; using level 1");
+        eng::LogWarning("MapManagerR: zombie-mode level " + std::to_string(level) +
+                        " is below 1; using level 1");
         level = 1;
     }
     return mapMaping[static_cast<size_t>((level - 1) % 10)] + 1;

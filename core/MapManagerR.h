@@ -42,9 +42,9 @@ public:
     /// The map number of a zombie-mode level (levels below 1 count as level 1).
     int getZombieModeMap(int level) const;
 
-    std::vector<MapR> maps;   // never resized after construction
+    std::vector<MapR> maps;      // never resized after construction
     eng::Ref<GameResR> gameRes;  // not used by the game; the mission start reads GamePlayR::gameRes
-    int curMapIndex1 = 1;     // current map number (index + 1)
+    int curMapIndex1 = 1;        // current map number (index + 1)
     MapR* curUnlockMap = nullptr;
     std::array<int, 10> mapMaping = {9, 10, 7, 8, 5, 6, 11, 12, 13, 14};
 };

@@ -51,7 +51,8 @@ ModeManagerR::ModeManagerR() {
 
 void ModeManagerR::initMode() {
     for (const ModeRow& row : ModeTable::rows)
-        if (row.unlocked) this->*row.unlocked = ProfilePrefs::GetBool(kModeActiveKey + std::string(row.name), false);
+        if (row.unlocked)
+            this->*row.unlocked = ProfilePrefs::GetBool(kModeActiveKey + std::string(row.name), false);
     zombieModeLevel(kZombieModeLevelAtStart);
     curMode = GameMode::LevelMode;
 }
@@ -96,11 +97,14 @@ int ModeManagerR::ReadLevel(int mode, int mapindex) {
 }
 
 void ModeManagerR::WriteLevel(int mode, int mapindex, int level) {
-    if (const MapR* map = MapFor(mapindex)) ProfilePrefs::SetInt(std::string(LevelKeyOf(mode)) + map->name, level);
+    if (const MapR* map = MapFor(mapindex))
+        ProfilePrefs::SetInt(std::string(LevelKeyOf(mode)) + map->name, level);
 }
 
 int ModeManagerR::getLevelModeLevel(int mapindex) const { return ReadLevel(GameMode::LevelMode, mapindex); }
-int ModeManagerR::getBombBreakModeLevel(int mapindex) const { return ReadLevel(GameMode::BreakBomb, mapindex); }
+int ModeManagerR::getBombBreakModeLevel(int mapindex) const {
+    return ReadLevel(GameMode::BreakBomb, mapindex);
+}
 int ModeManagerR::getHostageRescueModeLevel(int mapindex) const {
     return ReadLevel(GameMode::HostageRescue, mapindex);
 }
@@ -133,7 +137,8 @@ void ModeManagerR::setStars(int gameMode, int mapIndex, int level, int stars) co
 void ModeManagerR::CreateModeRoles() {
     const ModeRow* row = ModeTable::Of(curMode);
     if (!row) {
-        eng::LogWarning("CreateModeRoles: curMode " + std::to_string(curMode) + " is not a mode; no enemies start");
+        eng::LogWarning("CreateModeRoles: curMode " + std::to_string(curMode) +
+                        " is not a mode; no enemies start");
         return;
     }
     if (row->secondaryGunInHand) {

@@ -23,15 +23,15 @@ enum class ModeBalance { None, Competitive, Knife, Elite, Zombie };
 /// One mode's row. Designated initialisers name the columns a row sets; the rest keep these defaults.
 struct ModeRow {
     GameMode::Value mode;
-    std::string_view name;                   // the value name; also suffixes "mode.active"
-    std::string_view manager = {};           // the mode manager the mission start hands over to; empty: none
-    bool (*startRoles)() = nullptr;          // runs that manager's start; false when the scene has none
-    int* selectedLevel = nullptr;            // the manager's `curSelectLevel`; null: the mode has no levels
-    std::string_view levelKey = {};          // reached level per map: this + map name; empty: no progress
-    std::string_view starsKey = {};          // stars of a level: this + map name + level; empty: no stars
-    bool secondaryGunInHand = false;         // the mission is played with the secondary-slot weapon
-    bool timed = false;                      // the HUD counts the manager's time limit down
-    bool playerTakesDamage = false;          // enemy hits lower the player's health
+    std::string_view name;            // the value name; also suffixes "mode.active"
+    std::string_view manager = {};    // the mode manager the mission start hands over to; empty: none
+    bool (*startRoles)() = nullptr;   // runs that manager's start; false when the scene has none
+    int* selectedLevel = nullptr;     // the manager's `curSelectLevel`; null: the mode has no levels
+    std::string_view levelKey = {};   // reached level per map: this + map name; empty: no progress
+    std::string_view starsKey = {};   // stars of a level: this + map name + level; empty: no stars
+    bool secondaryGunInHand = false;  // the mission is played with the secondary-slot weapon
+    bool timed = false;               // the HUD counts the manager's time limit down
+    bool playerTakesDamage = false;   // enemy hits lower the player's health
     ModeBalance balance = ModeBalance::None;
     int* gangsterAi = nullptr;               // AI level a spawned gangster takes as `roleAi`; null: none
     bool ModeManagerR::*unlocked = nullptr;  // optional modes: the bought flag; null: always open
@@ -39,7 +39,7 @@ struct ModeRow {
     float killRewardFactor = 2.0f;           // a kill pays this × the price of one bullet × hits taken
     bool greenBlood = false;                 // enemies bleed with the green blood effect
     int (*killGoal)() = nullptr;             // the kill count "Need Kill $ Zombies." announces; null: none
-    std::string_view missionTarget = {};     // tag the aim test looks for ("BombBreak", "Hostage"); empty: none
+    std::string_view missionTarget = {};  // tag the aim test looks for ("BombBreak", "Hostage"); empty: none
 };
 
 namespace modetable {
@@ -53,15 +53,18 @@ bool StartRoles() {
 }
 
 // Each mode manager's mission start, as the table calls it.
-constexpr auto kStartLevel = &StartRoles<LevelModeManager::levelModeManager, &LevelModeManager::CreateQGangsters>;
+constexpr auto kStartLevel =
+    &StartRoles<LevelModeManager::levelModeManager, &LevelModeManager::CreateQGangsters>;
 constexpr auto kStartBreakBomb =
     &StartRoles<BreakBombModeManager::breakBombModeManager, &BreakBombModeManager::CreateQGangsters>;
-constexpr auto kStartHostageRescue =
-    &StartRoles<HostageRescueModeManager::hostageRescueModeManager, &HostageRescueModeManager::CreateQGangsters>;
+constexpr auto kStartHostageRescue = &StartRoles<HostageRescueModeManager::hostageRescueModeManager,
+                                                 &HostageRescueModeManager::CreateQGangsters>;
 constexpr auto kStartGangsterQ =
     &StartRoles<GangsterQModeManager::gangsterQModeManager, &GangsterQModeManager::CreateQGangsters>;
-constexpr auto kStartEliteQ = &StartRoles<EliteQModeManager::eliteQModeManager, &EliteQModeManager::CreateQGAndZ>;
-constexpr auto kStartZombieQ = &StartRoles<ZombieQModeManager::zombieQModeManager, &ZombieQModeManager::CreateQZombies>;
+constexpr auto kStartEliteQ =
+    &StartRoles<EliteQModeManager::eliteQModeManager, &EliteQModeManager::CreateQGAndZ>;
+constexpr auto kStartZombieQ =
+    &StartRoles<ZombieQModeManager::zombieQModeManager, &ZombieQModeManager::CreateQZombies>;
 
 inline int ZombieKillGoal() {
     return NumericalZombieModeManager::getEnemyCountUnBoss(ZombieQModeManager::curSelectLevel);

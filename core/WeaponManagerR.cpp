@@ -18,7 +18,9 @@ struct FieldContext {
     const std::string& field;
 };
 
-int Int(const FieldContext& f) { return CatalogueReader::ReadInt(WeaponManagerR::kResource, f.item, f.field, f.text); }
+int Int(const FieldContext& f) {
+    return CatalogueReader::ReadInt(WeaponManagerR::kResource, f.item, f.field, f.text);
+}
 float Float(const FieldContext& f) {
     return CatalogueReader::ReadFloat(WeaponManagerR::kResource, f.item, f.field, f.text);
 }
@@ -107,8 +109,8 @@ const WeaponR* WeaponManagerR::FindWeapon(int wpIndex) const {
 
 const WeaponR* WeaponManagerR::GetWeapon(int wpIndex) const {
     if (const WeaponR* weapon = FindWeapon(wpIndex)) return weapon;
-    eng::LogWarning("WeaponManagerR: weapon index " + std::to_string(wpIndex) + " is outside the catalogue (0.." +
-                    std::to_string(WeaponCount() - 1) + ")");
+    eng::LogWarning("WeaponManagerR: weapon index " + std::to_string(wpIndex) +
+                    " is outside the catalogue (0.." + std::to_string(WeaponCount() - 1) + ")");
     return nullptr;
 }
 
@@ -128,7 +130,8 @@ bool WeaponManagerR::CheckCurGunEquiped(int gunIndex) const {
 
 void WeaponManagerR::EquipeGun(int indexGun) {
     if (!IsFileWeapon(indexGun)) {
-        eng::LogError("WeaponManagerR: EquipeGun(" + std::to_string(indexGun) + "): not a catalogue weapon; ignored");
+        eng::LogError("WeaponManagerR: EquipeGun(" + std::to_string(indexGun) +
+                      "): not a catalogue weapon; ignored");
         return;
     }
     PlayerR& player = Player();

@@ -1,7 +1,6 @@
 #include "fpkit/MuzzleFlash.h"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/Renderer.h"

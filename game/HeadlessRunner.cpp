@@ -1,8 +1,8 @@
 #include "game/HeadlessRunner.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -36,7 +36,6 @@ bool ParseSeconds(const std::string& text, double& out) {
     out = std::strtod(text.c_str(), &end);
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
 }
-
 
 RunSummary Fail(int code, std::string message) {
     RunSummary s;
@@ -85,7 +84,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             return std::nullopt;
         } else if (a == "--frames") {
             if (!ParseInt(v, o.frames) || o.frames < 1 || o.frames > kMaxFrames) {
-                error = "--frames expects a whole number from 1 to " + std::to_string(kMaxFrames) + ", got \"" + v + "\"";
+                error = "--frames expects a whole number from 1 to " + std::to_string(kMaxFrames) +
+                        ", got \"" + v + "\"";
                 return std::nullopt;
             }
             framesGiven = true;
@@ -207,7 +207,8 @@ std::string RigTrace() {
         if (!weapons) continue;
         out += " gun=\"" + GunInHand(*weapons) + "\"";
         if (const WeaponBehavior* weapon = weapons->CurrentWeapon())
-            out += " mag=" + std::to_string(weapon->bulletsLeft()) + " spare=" + std::to_string(weapon->ammo());
+            out +=
+                " mag=" + std::to_string(weapon->bulletsLeft()) + " spare=" + std::to_string(weapon->ammo());
         break;
     }
     return out;

@@ -12,7 +12,7 @@ class HostageRescueModeManager : public eng::Component {
     static void ResetStatics();
 
     inline static eng::Ref<HostageRescueModeManager> hostageRescueModeManager;
-    inline static int ai = 1;  // AI level of the mode's gangsters
+    inline static int ai = 1;              // AI level of the mode's gangsters
     inline static int curSelectLevel = 2;  // the hostage mode starts at level 2
 
 protected:

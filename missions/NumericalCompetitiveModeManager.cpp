@@ -9,7 +9,9 @@ namespace {
 int MissionsPlayed() { return GameR::gameManager ? GameR::gameManager->ydcount : 0; }
 }  // namespace
 
-int NumericalCompetitiveModeManager::getAtk() { return MissionsPlayed() > 1 ? eng::Random::Range(2, 9 + 1) : 1; }
+int NumericalCompetitiveModeManager::getAtk() {
+    return MissionsPlayed() > 1 ? eng::Random::Range(2, 9 + 1) : 1;
+}
 
 float NumericalCompetitiveModeManager::getHitRate(float ai) {
     return MissionsPlayed() < 5 ? 0.1f : 0.15f + ai * 0.006f;

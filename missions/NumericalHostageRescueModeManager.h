@@ -9,6 +9,7 @@ public:
     static int getGangstersCount(int level);
     /// Hostages to rescue: 1 on an odd level, 2 on an even one.
     static int getNeedRescueHostageCount(int level);
-    /// Seconds allowed: 30 on an odd level or 60 on an even one, plus 20 per gangster (160 on level 8, 16 ...).
+    /// Seconds allowed: 30 on an odd level or 60 on an even one, plus 20 per gangster (160 on level 8, 16
+    /// ...).
     static int getTimeLimit(int level);
 };

@@ -78,10 +78,12 @@ int NumericalZombieModeManager::rewardCoins(int hitedCount) {
     if (!weapon || weapon->bulletsPerClip <= 0) {
         eng::LogError("NumericalZombieModeManager::rewardCoins: weapon " +
                       std::to_string(GameR::weaponManager->getCurSelectedGun()) +
-                      (weapon ? " has no magazine size" : " is not in the catalogue") + "; the kill pays nothing");
+                      (weapon ? " has no magazine size" : " is not in the catalogue") +
+                      "; the kill pays nothing");
         return 0;
     }
-    const float bulletPrice = static_cast<float>(weapon->clipPrice) / static_cast<float>(weapon->bulletsPerClip);
+    const float bulletPrice =
+        static_cast<float>(weapon->clipPrice) / static_cast<float>(weapon->bulletsPerClip);
     eng::Log("PRICE:" + std::to_string(bulletPrice));
     const ModeRow* mode = ModeTable::Current();
     const float factor = mode ? mode->killRewardFactor : kOtherModesRewardFactor;

@@ -30,7 +30,8 @@ public:
     // Player
     /// Coins for the next player-level upgrade: (6 × plevel + 55) × 50.
     static int needCoinsUpgrade(int plevel);
-    /// Defence of a player of level plevel on zombie level curlevel: 42 per level up to the smaller of the two.
+    /// Defence of a player of level plevel on zombie level curlevel: 42 per level up to the smaller of the
+    /// two.
     static float getPlayerDefense(int plevel, int curlevel);
 
     // Every mode

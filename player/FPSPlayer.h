@@ -2,11 +2,10 @@
 // The player of a mission scene: takes damage into the profile's health, ends the mission at 0, flashes
 // the screen and plays pain, turns the HUD's zoom command into the aim state, and the desktop keys.
 
-#include <string>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Scene.h"
@@ -81,9 +80,9 @@ class FPSPlayer : public eng::Component {
     bool pickUpReticle = false;
     bool fireKeyHeld = false;  // the fire key holds the fire button (released with the key only)
 
-    static constexpr float kFadeSeconds = 0.5f;       // level fade in and out
+    static constexpr float kFadeSeconds = 0.5f;  // level fade in and out
     static constexpr float kPainFlashSeconds = 0.75f;
-    static constexpr float kSlowMotionRate = 3.0f;    // time scale change per real second
+    static constexpr float kSlowMotionRate = 3.0f;  // time scale change per real second
 
 protected:
     void Awake() override;

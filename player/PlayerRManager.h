@@ -86,7 +86,7 @@ class PlayerRManager : public eng::Component {
     bool bSight = false;
     bool bTmpSight = false;
     bool bReload = false;
-    int weaponIndex = -1;  // catalogue index of the weapon selected at binding (weapon()); -1 before
+    int weaponIndex = -1;   // catalogue index of the weapon selected at binding (weapon()); -1 before
     bool bSwitchW = false;  // not used
     float normalMoveSpeed = 6.0f;
     float squatMoveSpeed = 2.5f;

@@ -57,9 +57,9 @@ private:
     void DestroyBoth();
     void Detach(bool fullVelocity);
 
-    bool spun = false;     // the first physics step's torque was given
-    bool landed = false;   // it has touched something
-    bool resting = false;  // lying on the ground, out of the physics
+    bool spun = false;      // the first physics step's torque was given
+    bool landed = false;    // it has touched something
+    bool resting = false;   // lying on the ground, out of the physics
     float landTime = 0.0f;  // game time of its first contact
     bool caughtUp = false;  // resting, and the drawn shell is where the physical one lies
     eng::Ref<eng::Rigidbody> body;

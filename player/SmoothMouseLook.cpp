@@ -97,7 +97,8 @@ void SmoothMouseLook::TurnStep(int index) {
         }
     } else if (eng::Input::GetMouseButton(kLookButton)) {
         // The mouse axes read a tenth of the motion; times 10 a pixel turns as far as a finger's.
-        const float k = xSS * scale * GameR::sensitivityValue * CameraFieldOfView() * kFieldOfViewScale * 10.0f;
+        const float k =
+            xSS * scale * GameR::sensitivityValue * CameraFieldOfView() * kFieldOfViewScale * 10.0f;
         dx = eng::Input::GetAxis("Mouse X") * k;
         dy = eng::Input::GetAxis("Mouse Y") * k;
     }

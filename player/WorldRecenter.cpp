@@ -26,6 +26,6 @@ void WorldRecenter::LateUpdate() {
     for (eng::GameObject* root : eng::SceneManager::RootObjects())
         for (eng::ParticleSystem* particles : root->GetComponentsInChildren<eng::ParticleSystem>(true))
             particles->ShiftParticles(-offset);
-    eng::Log("WorldRecenter: the scene moved by " + std::to_string(-offset.x) + ", " + std::to_string(-offset.y) +
-             ", " + std::to_string(-offset.z));
+    eng::Log("WorldRecenter: the scene moved by " + std::to_string(-offset.x) + ", " +
+             std::to_string(-offset.y) + ", " + std::to_string(-offset.z));
 }

@@ -17,7 +17,8 @@ class SDKMgr : public eng::Component {
 
     /// Keeps the callbacks object and shows the banner when asked; starts no service yet. Only the
     /// first call of the process does this; later calls return at once and drop the object given.
-    void InitSDK(std::unique_ptr<ISDK> sdk, bool showBannerWhenLoaded, BannerSize size, BannerPosition position);
+    void InitSDK(std::unique_ptr<ISDK> sdk, bool showBannerWhenLoaded, BannerSize size,
+                 BannerPosition position);
     bool IsInitialised() const { return initialised; }
 
     void ShowBanner();

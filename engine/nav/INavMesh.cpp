@@ -29,8 +29,8 @@ std::unique_ptr<INavMesh> CreateNavMesh(std::string_view backend) {
     std::string names;
     for (const Backend& known : kBackends)
         names += (names.empty() ? "\"" : ", \"") + std::string(known.name) + "\"";
-    LogError("navigation: unknown navigation backend \"" + std::string(backend) + "\" (expected one of " + names +
-             ")");
+    LogError("navigation: unknown navigation backend \"" + std::string(backend) + "\" (expected one of " +
+             names + ")");
     return nullptr;
 }
 

@@ -29,7 +29,8 @@ public:
 
     // ---- Queries --------------------------------------------------------------------------------
     /// The mesh point nearest to `point` within the box of `halfExtents` round it.
-    virtual std::optional<glm::vec3> NearestPoint(const glm::vec3& point, const glm::vec3& halfExtents) const = 0;
+    virtual std::optional<glm::vec3> NearestPoint(const glm::vec3& point,
+                                                  const glm::vec3& halfExtents) const = 0;
     /// The shortest path from the mesh point nearest `from` towards the one nearest `to` (searched within
     /// `halfExtents`). A target that cannot be reached gives a path to the nearest reachable point
     /// (complete false); no path at all (a point far from the mesh) gives nothing.
@@ -42,7 +43,8 @@ public:
     // ---- The crowd ------------------------------------------------------------------------------
     /// Adds an agent at the mesh point nearest `position` (within `halfExtents`). Empty when there is no
     /// mesh, no mesh point near enough, or the crowd is full.
-    virtual AgentId AddAgent(const glm::vec3& position, const glm::vec3& halfExtents, const AgentParams& params) = 0;
+    virtual AgentId AddAgent(const glm::vec3& position, const glm::vec3& halfExtents,
+                             const AgentParams& params) = 0;
     virtual void RemoveAgent(AgentId agent) = 0;
     virtual bool IsValid(AgentId agent) const = 0;
     virtual void SetAgentParams(AgentId agent, const AgentParams& params) = 0;

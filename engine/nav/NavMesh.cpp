@@ -23,7 +23,9 @@ bool NavMesh::IsInstalled() { return Scene().backend() != nullptr; }
 
 bool NavMesh::BuildFromScene() { return Scene().BuildFromScene("the live scene", false).ok; }
 
-bool NavMesh::Build(const nav::Geometry& geometry) { return Scene().Build(geometry, "the given geometry").ok; }
+bool NavMesh::Build(const nav::Geometry& geometry) {
+    return Scene().Build(geometry, "the given geometry").ok;
+}
 
 bool NavMesh::HasMesh() { return Scene().backend() && Scene().backend()->HasMesh(); }
 

@@ -19,7 +19,9 @@ void NavMeshAgent::OnDisable() { NavScene::Get().Remove(*this); }
 
 void NavMeshAgent::Update() { NavScene::Get().StepFrame(); }
 
-bool NavMeshAgent::SetDestination(const glm::vec3& target) { return NavScene::Get().SetDestination(*this, target); }
+bool NavMeshAgent::SetDestination(const glm::vec3& target) {
+    return NavScene::Get().SetDestination(*this, target);
+}
 
 glm::vec3 NavMeshAgent::destination() const { return NavScene::Get().StateOf(*this).destination; }
 

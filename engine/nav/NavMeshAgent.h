@@ -34,12 +34,12 @@ class NavMeshAgent : public Component {
     ENG_COMPONENT(NavMeshAgent);
 
     // ---- Content fields (read each frame) ---------------------------------------------------------
-    float speed = 3.5f;            ///< m/s, the top speed along the path
-    float angularSpeed = 120.0f;   ///< degrees/s of turning towards the walking direction; 0 never turns
-    float acceleration = 8.0f;     ///< m/s², for speeding up and braking
-    float stoppingDistance = 0.0f; ///< m; the agent brakes in time to stand this far from the path's end
-    float radius = 0.5f;           ///< m; other agents keep this far from its centre
-    float height = 2.0f;           ///< m
+    float speed = 3.5f;             ///< m/s, the top speed along the path
+    float angularSpeed = 120.0f;    ///< degrees/s of turning towards the walking direction; 0 never turns
+    float acceleration = 8.0f;      ///< m/s², for speeding up and braking
+    float stoppingDistance = 0.0f;  ///< m; the agent brakes in time to stand this far from the path's end
+    float radius = 0.5f;            ///< m; other agents keep this far from its centre
+    float height = 2.0f;            ///< m
 
     // ---- Destination ------------------------------------------------------------------------------
     /// Plans the path to `target` (world space) and starts moving. False when no mesh point lies within
@@ -76,12 +76,12 @@ private:
 
     // State kept by NavScene (internal).
     nav::AgentId agent;
-    nav::AgentParams applied;        // last parameters handed to the crowd
-    glm::vec3 lastWritten{0.0f};     // position written to the transform by the last frame
-    glm::vec3 requested{0.0f};       // the destination asked for, planned again after a re-placement
+    nav::AgentParams applied;     // last parameters handed to the crowd
+    glm::vec3 lastWritten{0.0f};  // position written to the transform by the last frame
+    glm::vec3 requested{0.0f};    // the destination asked for, planned again after a re-placement
     bool hasDestination = false;
     bool stopped = false;
-    bool braking = false;            // within the stopping distance of the path's end (kept until a new path)
+    bool braking = false;  // within the stopping distance of the path's end (kept until a new path)
     bool registered = false;
     bool warnedNoMesh = false;       // the "no mesh" line was logged for this agent
     bool warnedOffMesh = false;      // the "too far from the mesh" line was logged

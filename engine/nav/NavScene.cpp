@@ -144,7 +144,8 @@ void NavScene::Remove(NavMeshAgent& agent) {
 }
 
 bool NavScene::Place(NavMeshAgent& agent, const glm::vec3& position) {
-    nav::AgentParams params{agent.radius, agent.height, agent.stopped ? 0.0f : agent.speed, agent.acceleration};
+    nav::AgentParams params{agent.radius, agent.height, agent.stopped ? 0.0f : agent.speed,
+                            agent.acceleration};
     agent.agent = backendPtr->AddAgent(position, kPlaceExtents, params);
     if (!agent.agent) return false;
     agent.applied = params;
@@ -158,7 +159,8 @@ bool NavScene::Ensure(NavMeshAgent& agent, bool report) {
     if (backendPtr && backendPtr->IsValid(agent.agent)) return true;
     if (!backendPtr || !backendPtr->HasMesh()) {
         if (report && !agent.warnedNoMesh)
-            LogWarning("NavMeshAgent on " + Quoted(agent) + ": the scene has no navigation mesh; it stands still");
+            LogWarning("NavMeshAgent on " + Quoted(agent) +
+                       ": the scene has no navigation mesh; it stands still");
         agent.warnedNoMesh = agent.warnedNoMesh || report;
         return false;
     }
@@ -166,8 +168,8 @@ bool NavScene::Ensure(NavMeshAgent& agent, bool report) {
     if (Place(agent, position)) return true;
     if (!report) return false;
     if (!agent.warnedOffMesh)
-        LogWarning("NavMeshAgent on " + Quoted(agent) + ": no navigation mesh within 2 m of " + Point(position) +
-                   " (or the crowd is full); it stands still");
+        LogWarning("NavMeshAgent on " + Quoted(agent) + ": no navigation mesh within 2 m of " +
+                   Point(position) + " (or the crowd is full); it stands still");
     agent.warnedOffMesh = true;
     return false;
 }
@@ -245,8 +247,9 @@ bool NavScene::SetDestination(NavMeshAgent& agent, const glm::vec3& target) {
     if (backendPtr->SetDestination(agent.agent, target, kDestinationExtents)) return true;
     agent.hasDestination = false;
     if (!agent.warnedDestination)
-        LogWarning("NavMeshAgent on " + Quoted(agent) + ": no navigation mesh within 5 m of the destination " +
-                   Point(target) + "; it stands still");
+        LogWarning("NavMeshAgent on " + Quoted(agent) +
+                   ": no navigation mesh within 5 m of the destination " + Point(target) +
+                   "; it stands still");
     agent.warnedDestination = true;
     return false;
 }

@@ -40,8 +40,8 @@ uint64_t GeometryHash(const Geometry& geometry, const BuildSettings& settings) {
         Mix(hash, geometry.vertices.data(), geometry.vertices.size() * sizeof(glm::vec3));
     if (!geometry.indices.empty())
         Mix(hash, geometry.indices.data(), geometry.indices.size() * sizeof(uint32_t));
-    const float numbers[] = {settings.cellSize,      settings.cellHeight,    settings.agentHeight,
-                             settings.agentRadius,   settings.agentMaxClimb, settings.agentMaxSlope,
+    const float numbers[] = {settings.cellSize,     settings.cellHeight,    settings.agentHeight,
+                             settings.agentRadius,  settings.agentMaxClimb, settings.agentMaxSlope,
                              settings.minRegionArea};
     Mix(hash, numbers, sizeof numbers);
     return hash;
@@ -52,10 +52,11 @@ std::string GeometryProblem(const Geometry& geometry, const BuildSettings& setti
         const char* name;
         float value;
         bool zeroAllowed;
-    } sizes[] = {{"cellSize", settings.cellSize, false},           {"cellHeight", settings.cellHeight, false},
-                 {"agentHeight", settings.agentHeight, false},     {"agentRadius", settings.agentRadius, true},
-                 {"agentMaxClimb", settings.agentMaxClimb, true},  {"agentMaxSlope", settings.agentMaxSlope, true},
-                 {"minRegionArea", settings.minRegionArea, true}};
+    } sizes[] = {
+        {"cellSize", settings.cellSize, false},          {"cellHeight", settings.cellHeight, false},
+        {"agentHeight", settings.agentHeight, false},    {"agentRadius", settings.agentRadius, true},
+        {"agentMaxClimb", settings.agentMaxClimb, true}, {"agentMaxSlope", settings.agentMaxSlope, true},
+        {"minRegionArea", settings.minRegionArea, true}};
     for (const auto& s : sizes) {
         const bool bad = !std::isfinite(s.value) || s.value < 0.0f || (!s.zeroAllowed && s.value == 0.0f);
         if (bad)
@@ -69,8 +70,8 @@ std::string GeometryProblem(const Geometry& geometry, const BuildSettings& setti
         return std::to_string(geometry.indices.size()) + " indices do not make whole triangles";
     for (size_t i = 0; i < geometry.indices.size(); ++i)
         if (geometry.indices[i] >= geometry.vertices.size())
-            return "index " + std::to_string(i) + " is " + std::to_string(geometry.indices[i]) + " but there are " +
-                   std::to_string(geometry.vertices.size()) + " vertices";
+            return "index " + std::to_string(i) + " is " + std::to_string(geometry.indices[i]) +
+                   " but there are " + std::to_string(geometry.vertices.size()) + " vertices";
     for (size_t i = 0; i < geometry.vertices.size(); ++i)
         if (!Finite(geometry.vertices[i])) return "vertex " + std::to_string(i) + " is not a finite point";
     return {};

@@ -22,13 +22,13 @@ struct Geometry {
 /// How a mesh is built: the voxel grid and the one agent size it is carved for. Agents of another radius
 /// still walk it (the crowd keeps them apart), but corridors are only as narrow as this radius allows.
 struct BuildSettings {
-    float cellSize = 0.2f;       ///< m, horizontal voxel size (> 0)
-    float cellHeight = 0.05f;    ///< m, vertical voxel size (> 0); the mesh lies up to this far above floors
-    float agentHeight = 1.8f;    ///< m of clearance a floor needs above it
-    float agentRadius = 0.4f;    ///< m kept clear of walls and edges
-    float agentMaxClimb = 0.4f;  ///< m, highest step between neighbouring floors
-    float agentMaxSlope = 45.0f; ///< degrees from horizontal that still count as floor
-    float minRegionArea = 1.0f;  ///< m²; smaller isolated floor pieces (a barrel top) are dropped
+    float cellSize = 0.2f;        ///< m, horizontal voxel size (> 0)
+    float cellHeight = 0.05f;     ///< m, vertical voxel size (> 0); the mesh lies up to this far above floors
+    float agentHeight = 1.8f;     ///< m of clearance a floor needs above it
+    float agentRadius = 0.4f;     ///< m kept clear of walls and edges
+    float agentMaxClimb = 0.4f;   ///< m, highest step between neighbouring floors
+    float agentMaxSlope = 45.0f;  ///< degrees from horizontal that still count as floor
+    float minRegionArea = 1.0f;   ///< m²; smaller isolated floor pieces (a barrel top) are dropped
 };
 
 /// The outcome of a build. On failure `error` says what is wrong with the geometry or the settings and

@@ -1,8 +1,8 @@
 #include "engine/nav/SceneGeometry.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/matrix.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
 #include <optional>
 
 #include "engine/physics/components/BoxCollider.h"
@@ -57,7 +57,8 @@ std::optional<LocalShape> ShapeOf(const Collider& collider) {
     }
     if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
         for (const MeshPrimitive& p : kMeshPrimitives)
-            if (mesh->mesh == p.name) return LocalShape{Mesh::CreatePrimitive(p.type, p.size), glm::mat4(1.0f)};
+            if (mesh->mesh == p.name)
+                return LocalShape{Mesh::CreatePrimitive(p.type, p.size), glm::mat4(1.0f)};
         return std::nullopt;  // the collider logs its unknown name itself
     }
     return std::nullopt;
@@ -80,7 +81,8 @@ bool IsScenery(const Collider& collider, int layerMask) {
 void Append(nav::Geometry& out, const LocalShape& shape, const glm::mat4& toWorld) {
     const glm::mat4 m = toWorld * shape.placement;
     const auto base = static_cast<uint32_t>(out.vertices.size());
-    for (const glm::vec3& v : shape.mesh.vertices()) out.vertices.push_back(glm::vec3(m * glm::vec4(v, 1.0f)));
+    for (const glm::vec3& v : shape.mesh.vertices())
+        out.vertices.push_back(glm::vec3(m * glm::vec4(v, 1.0f)));
     // A mirroring scale turns the triangles inside out; swap two corners to keep them facing out.
     const bool mirrored = glm::determinant(glm::mat3(m)) < 0.0f;
     const std::vector<uint32_t>& tris = shape.mesh.triangles();
@@ -106,7 +108,8 @@ void Gather(const Transform& t, int layerMask, nav::Geometry& out) {
 
 nav::Geometry GatherStaticGeometry(int layerMask) {
     nav::Geometry geometry;
-    for (const GameObject* root : SceneManager::RootObjects()) Gather(*root->transform(), layerMask, geometry);
+    for (const GameObject* root : SceneManager::RootObjects())
+        Gather(*root->transform(), layerMask, geometry);
     return geometry;
 }
 

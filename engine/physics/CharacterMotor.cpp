@@ -95,8 +95,7 @@ CollisionFlags CharacterMotor::Move(const glm::vec3& displacement) {
     return flags;
 }
 
-CharacterMotor::Outcome CharacterMotor::MoveOnce(const glm::vec3& displacement,
-                                                           bool allowStep) const {
+CharacterMotor::Outcome CharacterMotor::MoveOnce(const glm::vec3& displacement, bool allowStep) const {
     Outcome outcome;
     const glm::vec3 sideways{displacement.x, 0.0f, displacement.z};
     const float rise = std::max(displacement.y, 0.0f);
@@ -116,8 +115,7 @@ CharacterMotor::Outcome CharacterMotor::MoveOnce(const glm::vec3& displacement,
     return outcome;
 }
 
-CharacterMotor::Sweep CharacterMotor::SweepOnce(const glm::vec3& from,
-                                                          const glm::vec3& move) const {
+CharacterMotor::Sweep CharacterMotor::SweepOnce(const glm::vec3& from, const glm::vec3& move) const {
     const float length = glm::length(move);
     if (length < kMinMove) return {from, false, {}};
     const glm::vec3 direction = move / length;
@@ -158,7 +156,7 @@ glm::vec3 CharacterMotor::SlideSideways(glm::vec3 from, glm::vec3 move, Collisio
 }
 
 glm::vec3 CharacterMotor::SettleDown(glm::vec3 from, float drop, CollisionFlags& touched,
-                                          bool& onSteep) const {
+                                     bool& onSteep) const {
     glm::vec3 move = -kUp * drop;
     for (int i = 0; i < kMaxSlides && glm::length(move) > kMinMove; ++i) {
         const Sweep sweep = SweepOnce(from, move);

@@ -61,7 +61,7 @@ LayerMask IPhysicsWorld::CollisionMaskOf(int layer) const {
 }
 
 std::optional<RayHit> IPhysicsWorld::Linecast(const glm::vec3& from, const glm::vec3& to,
-                                                  const QueryFilter& filter) const {
+                                              const QueryFilter& filter) const {
     const glm::vec3 segment = to - from;
     const float length = glm::length(segment);
     if (!(length > 0.0f)) return std::nullopt;  // an empty segment crosses nothing
@@ -69,14 +69,14 @@ std::optional<RayHit> IPhysicsWorld::Linecast(const glm::vec3& from, const glm::
 }
 
 std::optional<RayHit> IPhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
-                                                    const glm::vec3& direction, float maxDistance,
-                                                    const QueryFilter& filter) const {
+                                                const glm::vec3& direction, float maxDistance,
+                                                const QueryFilter& filter) const {
     return CapsuleCast(origin, origin, radius, direction, maxDistance, filter);
 }
 
 std::vector<RayHit> IPhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,
-                                                     const glm::vec3& direction, float maxDistance,
-                                                     const QueryFilter& filter) const {
+                                                 const glm::vec3& direction, float maxDistance,
+                                                 const QueryFilter& filter) const {
     return CapsuleCastAll(origin, origin, radius, direction, maxDistance, filter);
 }
 

@@ -142,25 +142,24 @@ public:
     // ---- Queries --------------------------------------------------------------------------------------
     /// Nearest hit of a ray from `origin` along `direction` (any length, not zero) within `maxDistance`.
     virtual std::optional<RayHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                              float maxDistance, const QueryFilter& filter = {}) const = 0;
+                                          float maxDistance, const QueryFilter& filter = {}) const = 0;
     /// Every collider the ray hits, nearest first, once each.
     virtual std::vector<RayHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                               float maxDistance, const QueryFilter& filter = {}) const = 0;
+                                           float maxDistance, const QueryFilter& filter = {}) const = 0;
     /// Nearest hit of the segment from `from` to `to`.
     std::optional<RayHit> Linecast(const glm::vec3& from, const glm::vec3& to,
-                                       const QueryFilter& filter = {}) const;
+                                   const QueryFilter& filter = {}) const;
     /// A capsule with sphere centres `point1` and `point2` swept along `direction`.
-    virtual std::optional<RayHit> CapsuleCast(const glm::vec3& point1, const glm::vec3& point2,
-                                                  float radius, const glm::vec3& direction, float maxDistance,
-                                                  const QueryFilter& filter = {}) const = 0;
-    virtual std::vector<RayHit> CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2,
-                                                   float radius, const glm::vec3& direction,
-                                                   float maxDistance,
-                                                   const QueryFilter& filter = {}) const = 0;
+    virtual std::optional<RayHit> CapsuleCast(const glm::vec3& point1, const glm::vec3& point2, float radius,
+                                              const glm::vec3& direction, float maxDistance,
+                                              const QueryFilter& filter = {}) const = 0;
+    virtual std::vector<RayHit> CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2, float radius,
+                                               const glm::vec3& direction, float maxDistance,
+                                               const QueryFilter& filter = {}) const = 0;
     std::optional<RayHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                         float maxDistance, const QueryFilter& filter = {}) const;
+                                     float maxDistance, const QueryFilter& filter = {}) const;
     std::vector<RayHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                          float maxDistance, const QueryFilter& filter = {}) const;
+                                      float maxDistance, const QueryFilter& filter = {}) const;
     /// Colliders touching or inside the sphere, in handle order. The filter's ignores apply.
     virtual std::vector<ColliderId> OverlapSphere(const glm::vec3& center, float radius,
                                                   const QueryFilter& filter = {}) const = 0;

@@ -52,8 +52,10 @@ void SceneRenderSettings::Awake() { Apply(); }
 void SceneRenderSettings::Apply() const {
     const std::string where = "SceneRenderSettings on \"" + gameObject()->name + "\": ";
     bool fogOn = fog;
-    if (fogOn && (fogMode < static_cast<int>(FogMode::Linear) || fogMode > static_cast<int>(FogMode::ExponentialSquared))) {
-        LogError(where + "fogMode " + std::to_string(fogMode) + " is not 1 (linear), 2 or 3 (exponential); fog off");
+    if (fogOn && (fogMode < static_cast<int>(FogMode::Linear) ||
+                  fogMode > static_cast<int>(FogMode::ExponentialSquared))) {
+        LogError(where + "fogMode " + std::to_string(fogMode) +
+                 " is not 1 (linear), 2 or 3 (exponential); fog off");
         fogOn = false;
     }
     if (fogOn && fogMode == static_cast<int>(FogMode::Linear) && !(fogEndDistance > fogStartDistance)) {

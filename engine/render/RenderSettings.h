@@ -27,8 +27,8 @@ public:
     /// The sky: off, a camera clearing to the skybox shows its background colour. On, the colour
     /// runs from skyHorizonColor at the horizon to skyTopColor straight up (below the horizon it
     /// stays the horizon colour).
-    static bool sky;                 // off
-    static glm::vec4 skyTopColor;    // (0.3, 0.5, 0.8, 1)
+    static bool sky;                   // off
+    static glm::vec4 skyTopColor;      // (0.3, 0.5, 0.8, 1)
     static glm::vec4 skyHorizonColor;  // (0.75, 0.8, 0.85, 1)
 
     /// The defaults above.

@@ -16,7 +16,8 @@ void AddOverlayBox(UIDrawList& list, const OverlayRect& rect, glm::vec4 color) {
     list.items.push_back(std::move(item));
 }
 
-void AddOverlayLabel(UIDrawList& list, const OverlayRect& rect, const std::string& text, float pixels, glm::vec4 color) {
+void AddOverlayLabel(UIDrawList& list, const OverlayRect& rect, const std::string& text, float pixels,
+                     glm::vec4 color) {
     UIDrawItem item;
     item.kind = UIDrawItem::Kind::Text;
     item.min = rect.min;
@@ -33,7 +34,8 @@ void AddOverlayButton(UIDrawList& list, const OverlayRect& rect, const std::stri
 }
 
 OverlayRect OverlayScreen() {
-    return {glm::vec2(0.0f), glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))};
+    return {glm::vec2(0.0f),
+            glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))};
 }
 
 OverlayRect OverlayCentered(glm::vec2 size) {

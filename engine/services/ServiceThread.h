@@ -48,14 +48,14 @@ private:
     const bool manual;
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     mutable std::mutex mutex;
-    std::condition_variable wake;   // the worker waits on it
-    std::condition_variable idle;   // Advance and WaitIdle wait on it
+    std::condition_variable wake;  // the worker waits on it
+    std::condition_variable idle;  // Advance and WaitIdle wait on it
     std::multimap<std::pair<double, uint64_t>, std::function<void()>> tasks;  // (due, order)
     uint64_t nextOrder = 0;
     double manualNow = 0.0;     // seconds, manual clock only
     double manualTarget = 0.0;  // where Advance is taking manualNow
     int advancing = 0;          // Advance calls waiting; a manual clock runs tasks only then
-    bool running = false;    // a task is running now
+    bool running = false;       // a task is running now
     bool stopping = false;
     std::thread worker;
 };

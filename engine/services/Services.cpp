@@ -40,7 +40,8 @@ std::string UserFile(const std::string& configured, const char* name) {
 /// Creates by name, or logs the known names and returns null.
 template <class Interface>
 std::unique_ptr<Interface> Make(const char* service, std::string_view backend,
-                                std::unique_ptr<Interface> (*local)(), std::unique_ptr<Interface> (*scripted)()) {
+                                std::unique_ptr<Interface> (*local)(),
+                                std::unique_ptr<Interface> (*scripted)()) {
     if (backend == "local") return local();
     if (backend == "scripted") return scripted();
     LogError(std::string("services: unknown ") + service + " backend \"" + std::string(backend) +
@@ -75,48 +76,59 @@ const ServicesConfig& Services::Config() {
 }
 
 bool Services::InstallAds(std::string_view backend) {
-    return Put(S().ads, Make<IAdClient>(
-                            "ad client", backend,
-                            [] { return std::unique_ptr<IAdClient>(std::make_unique<LocalAdClient>(Config().ads)); },
-                            [] { return std::unique_ptr<IAdClient>(std::make_unique<ScriptedAdClient>()); }));
+    return Put(S().ads,
+               Make<IAdClient>(
+                   "ad client", backend,
+                   [] { return std::unique_ptr<IAdClient>(std::make_unique<LocalAdClient>(Config().ads)); },
+                   [] { return std::unique_ptr<IAdClient>(std::make_unique<ScriptedAdClient>()); }));
 }
 
 bool Services::InstallConsent(std::string_view backend) {
-    return Put(S().consent, Make<IConsentDialog>(
-                                "consent dialog", backend,
-                                [] {
-                                    const ConsentSettings& c = Config().consent;
-                                    return std::unique_ptr<IConsentDialog>(std::make_unique<LocalConsentDialog>(
-                                        c, UserFile(c.stateFile, "consent.json")));
-                                },
-                                [] { return std::unique_ptr<IConsentDialog>(std::make_unique<ScriptedConsentDialog>()); }));
+    return Put(
+        S().consent,
+        Make<IConsentDialog>(
+            "consent dialog", backend,
+            [] {
+                const ConsentSettings& c = Config().consent;
+                return std::unique_ptr<IConsentDialog>(
+                    std::make_unique<LocalConsentDialog>(c, UserFile(c.stateFile, "consent.json")));
+            },
+            [] { return std::unique_ptr<IConsentDialog>(std::make_unique<ScriptedConsentDialog>()); }));
 }
 
 bool Services::InstallAnalytics(std::string_view backend) {
-    return Put(S().analytics, Make<IAnalyticsClient>(
-                                  "analytics", backend,
-                                  [] {
-                                      return std::unique_ptr<IAnalyticsClient>(std::make_unique<LocalAnalyticsClient>(
-                                          UserFile(Config().analytics.logFile, "analytics.log")));
-                                  },
-                                  [] { return std::unique_ptr<IAnalyticsClient>(std::make_unique<ScriptedAnalyticsClient>()); }));
+    return Put(
+        S().analytics,
+        Make<IAnalyticsClient>(
+            "analytics", backend,
+            [] {
+                return std::unique_ptr<IAnalyticsClient>(std::make_unique<LocalAnalyticsClient>(
+                    UserFile(Config().analytics.logFile, "analytics.log")));
+            },
+            [] { return std::unique_ptr<IAnalyticsClient>(std::make_unique<ScriptedAnalyticsClient>()); }));
 }
 
 bool Services::InstallRemoteConfig(std::string_view backend) {
-    return Put(S().remoteConfig,
-               Make<IRemoteConfigClient>(
-                   "remote config", backend,
-                   [] {
-                       return std::unique_ptr<IRemoteConfigClient>(
-                           std::make_unique<LocalRemoteConfigClient>(Config().remoteConfig));
-                   },
-                   [] { return std::unique_ptr<IRemoteConfigClient>(std::make_unique<ScriptedRemoteConfigClient>()); }));
+    return Put(
+        S().remoteConfig,
+        Make<IRemoteConfigClient>(
+            "remote config", backend,
+            [] {
+                return std::unique_ptr<IRemoteConfigClient>(
+                    std::make_unique<LocalRemoteConfigClient>(Config().remoteConfig));
+            },
+            [] {
+                return std::unique_ptr<IRemoteConfigClient>(std::make_unique<ScriptedRemoteConfigClient>());
+            }));
 }
 
 bool Services::InstallHost(std::string_view backend) {
     return Put(S().host, Make<IAndroidHost>(
                              "host", backend,
-                             [] { return std::unique_ptr<IAndroidHost>(std::make_unique<LocalAndroidHost>(Config().host, true)); },
+                             [] {
+                                 return std::unique_ptr<IAndroidHost>(
+                                     std::make_unique<LocalAndroidHost>(Config().host, true));
+                             },
                              [] {
                                  return std::unique_ptr<IAndroidHost>(
                                      std::make_unique<LocalAndroidHost>(HostSettings{}, false));
@@ -124,7 +136,8 @@ bool Services::InstallHost(std::string_view backend) {
 }
 
 bool Services::InstallAll(std::string_view backend) {
-    const bool ads = InstallAds(backend), consent = InstallConsent(backend), analytics = InstallAnalytics(backend);
+    const bool ads = InstallAds(backend), consent = InstallConsent(backend),
+               analytics = InstallAnalytics(backend);
     const bool remote = InstallRemoteConfig(backend), host = InstallHost(backend);
     return ads && consent && analytics && remote && host;
 }

@@ -23,8 +23,8 @@ public:
     bool Failed() const { return !error.empty(); }
     void Fail(const std::string& path, const std::string& expected, const json& found) {
         if (Failed()) return;
-        error = file + ": " + path + ": expected " + expected + ", found " + found.dump(-1, ' ', false,
-                                                                                       json::error_handler_t::replace);
+        error = file + ": " + path + ": expected " + expected + ", found " +
+                found.dump(-1, ' ', false, json::error_handler_t::replace);
     }
     const json* Object(const json& parent, const std::string& key, const std::string& path) {
         if (!parent.contains(key)) return nullptr;
@@ -86,8 +86,8 @@ void ReadError(Reader& r, const json& parent, const std::string& key, const std:
 
 void ReadUnit(Reader& r, const json& unit, const std::string& path, AdUnitScript& out) {
     r.Number(unit, "loadSeconds", path + ".loadSeconds", out.loadSeconds);
-    out.outcome = static_cast<AdUnitScript::Outcome>(
-        r.Choice(unit, "outcome", path + ".outcome", {"fill", "fail", "never"}, static_cast<int>(out.outcome)));
+    out.outcome = static_cast<AdUnitScript::Outcome>(r.Choice(
+        unit, "outcome", path + ".outcome", {"fill", "fail", "never"}, static_cast<int>(out.outcome)));
     ReadError(r, unit, "loadError", path + ".loadError", out.loadError);
     if (unit.contains("showError")) {
         out.showFails = true;
@@ -106,7 +106,8 @@ void ReadAds(Reader& r, const json& root, AdsSettings& ads) {
         ads.initSeconds = init;
     }
     r.Number(*a, "rewardSeconds", "ads.rewardSeconds", ads.rewardSeconds);
-    if (const json* d = r.Object(*a, "defaultUnit", "ads.defaultUnit")) ReadUnit(r, *d, "ads.defaultUnit", ads.defaultUnit);
+    if (const json* d = r.Object(*a, "defaultUnit", "ads.defaultUnit"))
+        ReadUnit(r, *d, "ads.defaultUnit", ads.defaultUnit);
     const json* units = r.Object(*a, "units", "ads.units");
     if (!units) return;
     for (const auto& [id, unit] : units->items()) {
@@ -132,12 +133,14 @@ void ReadIds(Reader& r, const json& root, const char* key, std::map<std::string,
 
 void ReadRest(Reader& r, const json& root, ServicesConfig& c) {
     if (const json* s = r.Object(root, "consent", "consent")) {
-        c.consent.location = static_cast<EeaLocation>(r.Choice(
-            *s, "location", "consent.location", {"unknown", "inside", "outside"}, static_cast<int>(c.consent.location)));
+        c.consent.location = static_cast<EeaLocation>(r.Choice(*s, "location", "consent.location",
+                                                               {"unknown", "inside", "outside"},
+                                                               static_cast<int>(c.consent.location)));
         r.Number(*s, "answerSeconds", "consent.answerSeconds", c.consent.answerSeconds);
         r.String(*s, "stateFile", "consent.stateFile", c.consent.stateFile);
     }
-    if (const json* s = r.Object(root, "analytics", "analytics")) r.String(*s, "logFile", "analytics.logFile", c.analytics.logFile);
+    if (const json* s = r.Object(root, "analytics", "analytics"))
+        r.String(*s, "logFile", "analytics.logFile", c.analytics.logFile);
     if (const json* s = r.Object(root, "remoteConfig", "remoteConfig")) {
         r.String(*s, "valuesFile", "remoteConfig.valuesFile", c.remoteConfig.valuesFile);
         r.Number(*s, "checkSeconds", "remoteConfig.checkSeconds", c.remoteConfig.checkSeconds);
@@ -198,11 +201,14 @@ std::optional<ServicesConfig> LoadServicesConfig(const std::string& path, std::s
     return ParseServicesConfig(text.str(), name, error);
 }
 
-std::string DefaultServicesConfigPath() { return (std::filesystem::path(DataDir()) / "services.json").string(); }
+std::string DefaultServicesConfigPath() {
+    return (std::filesystem::path(DataDir()) / "services.json").string();
+}
 
 std::string UserDataDir() {
     namespace fs = std::filesystem;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "strikesquad").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "strikesquad").string();
     const char* home = std::getenv("HOME");
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "strikesquad").string();
 }

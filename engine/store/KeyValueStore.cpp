@@ -263,7 +263,8 @@ OpenAttempt KeyValueStore::Impl::ConnectReadOnly(const std::string& file) {
     const bool hasLog = fs::exists(file + "-wal", ec);
     for (const char* query : {hasLog ? "mode=ro" : "immutable=1", "immutable=1"}) {
         sqlite3* raw = nullptr;
-        rc = sqlite3_open_v2(FileUri(file, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        rc = sqlite3_open_v2(FileUri(file, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
         db.reset(raw);
         if (!db) return {OpenOutcome::Unusable, "out of memory"};
         if (rc == SQLITE_OK && CheckIntegrity().outcome != OpenOutcome::Unusable) break;
@@ -404,7 +405,8 @@ bool KeyValueStore::Open(const std::string& path) {
         }
         // Damaged or not, a file that may not be written is never moved aside.
         impl->lastError = attempt.reason;
-        LogError("store: cannot read " + path + " (" + attempt.reason + "); it may not be written, so it is left as it is");
+        LogError("store: cannot read " + path + " (" + attempt.reason +
+                 "); it may not be written, so it is left as it is");
         impl->Disconnect();
         impl->values.clear();
         impl->path.clear();
@@ -503,7 +505,8 @@ bool KeyValueStore::Save() {
     if (!impl->IsDirty()) return true;
     if (impl->readOnly) {
         if (!impl->warnedReadOnly)
-            LogWarning("store: " + impl->path + " may not be written; changes are kept for this session only");
+            LogWarning("store: " + impl->path +
+                       " may not be written; changes are kept for this session only");
         impl->warnedReadOnly = true;
         impl->ForgetChanges();
         return true;

@@ -53,8 +53,8 @@ public:
 
     /// Writes every change since the last save in one transaction. Returns false (and logs)
     /// when the file cannot be written; the in-memory values stay and the next save retries.
-    /// A store without a file, or a read-only one, saves nothing and returns true. Reads, writes and saves take the
-    /// store's lock, so any thread may use them; Open(), Close() and Path() belong to the runner.
+    /// A store without a file, or a read-only one, saves nothing and returns true. Reads, writes and saves
+    /// take the store's lock, so any thread may use them; Open(), Close() and Path() belong to the runner.
     bool Save();
     /// Whether changes are waiting for Save().
     bool IsDirty() const;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "audio_effects/DestroyEffect.h"
@@ -51,8 +50,8 @@ TEST_F(SceneryEffectsTest, AnEffectLivesItsDurationAndThenRemovesItself) {
         int framesAlive;  // frames after which it is still there
         int framesGone;   // and after which it is gone
     } cases[] = {
-        {0.0f, 1, 2},     // the frame it starts in has no time of its own: gone in the next
-        {1.0f, 54, 66},   // 0.9 s and 1.1 s after it started
+        {0.0f, 1, 2},    // the frame it starts in has no time of its own: gone in the next
+        {1.0f, 54, 66},  // 0.9 s and 1.1 s after it started
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.duration);

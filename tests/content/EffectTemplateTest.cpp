@@ -15,7 +15,8 @@ TEST(EffectTemplateTest, EveryEffectTemplateRemovesItselfAfterItsBurst) {
     eng::Engine::Reset();
     RegisterGame();
     testsupport::LogCapture log;
-    for (const char* name : {"BloodOutGreen", "BloodOutRed", "HitWall", "PlayerBloodOut", "ZombieDieExplosion"}) {
+    for (const char* name :
+         {"BloodOutGreen", "BloodOutRed", "HitWall", "PlayerBloodOut", "ZombieDieExplosion"}) {
         const std::string path = std::string("templates/effects/") + name + ".json";
         const eng::TemplateRef effect = eng::LoadTemplate(path);
         ASSERT_NE(effect, nullptr) << path << "\n" << log.All();

@@ -58,8 +58,8 @@ TEST_P(MissionMapNavTest, LoadingTheMapBuildsAMeshThatJoinsItsEnemyPoints) {
         std::vector<glm::vec3> corners;
         bool complete = false;
         EXPECT_TRUE(NavMesh::CalculatePath(all.front(), p, corners, &complete) && complete)
-            << scene << ": no path from (" << all.front().x << ", " << all.front().z << ") to (" << p.x << ", "
-            << p.z << ")";
+            << scene << ": no path from (" << all.front().x << ", " << all.front().z << ") to (" << p.x
+            << ", " << p.z << ")";
     }
     // A second load of the same map takes its mesh from the cache.
     ASSERT_TRUE(SceneManager::LoadScene(scene));

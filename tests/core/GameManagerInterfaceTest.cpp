@@ -67,7 +67,8 @@ TEST_F(GameManagerInterfaceTest, SuccessStoresTheWholeIdentity) {
 
 TEST_F(GameManagerInterfaceTest, ServerRefusalStoresNothing) {
     SeedIdentity();
-    Client::loginByDevNoRet(R"({"rc":"5","msg":"banned","data":{"sesn":"x","id":1,"name":"n","himg":1,"data":true}})");
+    Client::loginByDevNoRet(
+        R"({"rc":"5","msg":"banned","data":{"sesn":"x","id":1,"name":"n","himg":1,"data":true}})");
     EXPECT_EQ(Client::ret, 5);
     EXPECT_EQ(Client::rmd.msg, "banned");
     ExpectOldIdentity();
@@ -96,16 +97,17 @@ TEST_P(BadAnswerTest, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadAnswerTest,
     ::testing::Values(
-        BadAnswer{"notJson", "<html>", -1, "rc:-1"},
-        BadAnswer{"noRc", R"({"msg":"x"})", -1, "rc:-1"},
+        BadAnswer{"notJson", "<html>", -1, "rc:-1"}, BadAnswer{"noRc", R"({"msg":"x"})", -1, "rc:-1"},
         BadAnswer{"rcNotNumber", R"({"rc":"zero","msg":"x"})", -1, "rc:-1"},
         BadAnswer{"rcFloat", R"({"rc":0.5,"msg":"x"})", -1, "rc:-1"},
         BadAnswer{"noHimg", R"({"rc":0,"msg":"","data":{"sesn":"s","id":7,"name":"N","data":"False"}})", 0,
                   "\"data.himg\" is missing"},
-        BadAnswer{"himgText", R"({"rc":0,"msg":"","data":{"sesn":"s","id":7,"name":"N","himg":"x","data":true}})", 0,
+        BadAnswer{"himgText",
+                  R"({"rc":0,"msg":"","data":{"sesn":"s","id":7,"name":"N","himg":"x","data":true}})", 0,
                   "\"data.himg\" is missing or not a whole number"},
-        BadAnswer{"flagNotBool", R"({"rc":0,"msg":"","data":{"sesn":"s","id":7,"name":"N","himg":1,"data":"yes"}})",
-                  0, "\"data.data\" is missing or not a boolean"},
+        BadAnswer{"flagNotBool",
+                  R"({"rc":0,"msg":"","data":{"sesn":"s","id":7,"name":"N","himg":1,"data":"yes"}})", 0,
+                  "\"data.data\" is missing or not a boolean"},
         BadAnswer{"noSession", R"({"rc":0,"msg":"","data":{"id":7,"name":"N","himg":1,"data":true}})", 0,
                   "\"data.sesn\" is missing"},
         BadAnswer{"dataNotObject", R"({"rc":0,"msg":"","data":[1,2]})", 0, "\"data\" is not an object"},
@@ -257,7 +259,8 @@ protected:
         return done();
     }
     void StartLogin(eng::GameObject* go, const std::string& method) {
-        caller->StartCoroutine(GameR::gameManagerInterface->loginByDevNo(9, "DEVICE-42", 1, 3, "Ace", go, method));
+        caller->StartCoroutine(
+            GameR::gameManagerInterface->loginByDevNo(9, "DEVICE-42", 1, 3, "Ace", go, method));
     }
     LoginCaller* caller = nullptr;
 };
@@ -303,7 +306,8 @@ TEST_F(LoginRoutineTest, AnObjectGoneOrWithoutTheMethodIsNotToldAndTheAnswerStil
     StartLogin(other, "OnLoginTypo");
     ASSERT_TRUE(FramesUntil([&log] { return log.Contains("loginByDevNo failed"); }));
     eng::Engine::Frame(1.0 / 60.0);
-    EXPECT_TRUE(log.Contains("OnLoginTypo")) << "a receiver the caller named but lacks is reported: " << log.All();
+    EXPECT_TRUE(log.Contains("OnLoginTypo"))
+        << "a receiver the caller named but lacks is reported: " << log.All();
     // The object to tell is destroyed while the request runs: nothing is sent, nothing breaks.
     StartLogin(other, "OnLogin");
     eng::Destroy(other);

@@ -1,16 +1,16 @@
 // The maps and modes registries: the built-in table, unlocks, progress and stars keys, the
 // optional modes and the zombie-mode level.
 
-#include <filesystem>
-
 #include <unistd.h>
 
-#include "tests/support/ScratchDataDir.h"
+#include <filesystem>
+
 #include "CoreTestSupport.h"
 #include "core/GameR.h"
 #include "core/PlayerR.h"
 #include "engine/store/KeyValueStore.h"
 #include "player/PlayerRManager.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 using coretest::CoreTest;

@@ -17,9 +17,12 @@ using coretest::LogCapture;
 
 // What each mode manager logs when its mission starts.
 constexpr const char* kStarts[] = {
-    "LevelModeManager: CreateQGangsters",      "BreakBombModeManager: CreateQGangsters",
-    "HostageRescueModeManager: CreateQGangsters", "GangsterQModeManager: CreateQGangsters",
-    "EliteQModeManager: CreateQGAndZ",         "ZombieQModeManager: CreateQZombies",
+    "LevelModeManager: CreateQGangsters",
+    "BreakBombModeManager: CreateQGangsters",
+    "HostageRescueModeManager: CreateQGangsters",
+    "GangsterQModeManager: CreateQGangsters",
+    "EliteQModeManager: CreateQGAndZ",
+    "ZombieQModeManager: CreateQZombies",
 };
 
 class ModeTableTest : public CoreTest {

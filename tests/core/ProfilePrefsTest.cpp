@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <limits>
 
-#include "tests/support/ScratchDataDir.h"
 #include "CoreTestSupport.h"
 #include "core/ProfilePrefs.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 using coretest::CoreTest;

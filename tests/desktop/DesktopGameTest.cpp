@@ -116,7 +116,8 @@ TEST_F(DesktopGameTest, AStoreThatCannotBeUsedHasItsOwnExitCodeAndIsNamed) {
     fs::create_directories(store);
     const ProcessResult r = Game({"--headless", "--frames", "3"}, {});
     EXPECT_EQ(r.exitCode, 6) << Describe(r);
-    EXPECT_NE(r.err.find("cannot use the store \"" + store.string() + "\""), std::string::npos) << Describe(r);
+    EXPECT_NE(r.err.find("cannot use the store \"" + store.string() + "\""), std::string::npos)
+        << Describe(r);
     EXPECT_TRUE(fs::is_directory(store));
 }
 
@@ -165,8 +166,9 @@ TEST_F(DesktopGameTest, TheModeAndLevelOptionsChooseTheMissionThatStarts) {
     } cases[] = {{"ZombieMode", "19", "Need Kill 22 Zombies."}, {"1", "4", "Need Kill 7 Zombies."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        const ProcessResult r = Game({"--scene", "map2", "--mode", c.mode, "--level", c.level, "--frames", "90"},
-                                     {{"DISPLAY", server->display()}, {"SDL_VIDEODRIVER", "x11"}});
+        const ProcessResult r =
+            Game({"--scene", "map2", "--mode", c.mode, "--level", c.level, "--frames", "90"},
+                 {{"DISPLAY", server->display()}, {"SDL_VIDEODRIVER", "x11"}});
         SKIP_WITHOUT_GL(r);
         ASSERT_EQ(r.exitCode, 0) << Describe(r);
         EXPECT_NE(r.out.find("scene=map2"), std::string::npos) << Describe(r);

@@ -2,7 +2,6 @@
 // spawn placement, and the parts a scene may lack.
 
 #include "GameTestSupport.h"
-
 #include "core/GameManagerR.h"
 #include "core/GamePlayR.h"
 #include "core/GameR.h"
@@ -13,8 +12,8 @@
 #include "missions/LevelModeManager.h"
 #include "missions/ZombieQModeManager.h"
 #include "player/ArmR.h"
-#include "player/PlayerWeapons.h"
 #include "player/PlayerRManager.h"
+#include "player/PlayerWeapons.h"
 #include "screens/AdjustGui.h"
 #include "screens/PlayUI.h"
 #include "screens/ShowMessage.h"
@@ -199,7 +198,8 @@ TEST_F(GameTest, MissionsPlayedAreStoredUpToSeven) {
 TEST_F(GameTest, TheMissionStartClearsTheLastMissionsLeftovers) {
     BootMenu();
     EnterMission(1);
-    const char* const leftovers[] = {"GangstersDeath", "Gangsters", "Medical", "Zombie", "ZombieDeath", "EF", "Egg"};
+    const char* const leftovers[] = {"GangstersDeath", "Gangsters", "Medical", "Zombie",
+                                     "ZombieDeath",    "EF",        "Egg"};
     for (const char* tag : leftovers) eng::GameObject::Create(std::string("left ") + tag)->tag = tag;
     eng::GameObject::Create("keep");
     GameR::gameManager->StartGame();
@@ -212,7 +212,8 @@ TEST_F(GameTest, TheMissionStartHandsOverTheScenesTemplates) {
     BootMenu();
     EnterMission(2);
     const WeaponManagerR& weapons = *GameR::weaponManager;
-    for (int i = 0; i < weapons.FileWeaponCount(); ++i) EXPECT_TRUE(weapons.GetWeapon(i)->pref) << "weapon " << i;
+    for (int i = 0; i < weapons.FileWeaponCount(); ++i)
+        EXPECT_TRUE(weapons.GetWeapon(i)->pref) << "weapon " << i;
     for (const MapR& map : GameR::mapManager->maps) EXPECT_TRUE(map.pref) << map.index;
     // One of each kind, by what it is.
     ASSERT_TRUE(weapons.GetWeapon(GUNS::M4)->pref);

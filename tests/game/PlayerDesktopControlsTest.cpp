@@ -2,11 +2,10 @@
 // plays them: the movement keys walk, the mouse turns the view while its right button is held, and
 // the command keys reach the player as the HUD's buttons do.
 
-#include "GameTestSupport.h"
-
 #include <algorithm>
 #include <memory>
 
+#include "GameTestSupport.h"
 #include "core/AsyncSceneLoad.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -81,9 +80,10 @@ TEST_F(DesktopControlsTest, TheMovementKeysWalkAndTheMouseLooksOnlyWithTheRightB
     EXPECT_FLOAT_EQ(Yaw(), yaw);
     EXPECT_FLOAT_EQ(Pitch(), pitch);
     // Held right button: right turns the yaw up, up raises the pitch; walking while looking.
-    Play("mouse button 1 down\nkey w down\nmouse move 200 0\nwaitframes 2\nmouse move 0 100\nwaitframes 30\n"
-         "key w up\nmouse button 1 up",
-         40);
+    Play(
+        "mouse button 1 down\nkey w down\nmouse move 200 0\nwaitframes 2\nmouse move 0 100\nwaitframes 30\n"
+        "key w up\nmouse button 1 up",
+        40);
     EXPECT_GT(Yaw() - yaw, 5.0f);
     EXPECT_GT(Pitch() - pitch, 2.0f);
 }

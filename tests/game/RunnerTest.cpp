@@ -1,10 +1,9 @@
 // The headless runner: its options, a boot to the menu, a mission started directly, bad content.
 
-#include "GameTestSupport.h"
-
 #include <filesystem>
 #include <fstream>
 
+#include "GameTestSupport.h"
 #include "core/GameR.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/HeadlessRunner.h"
@@ -14,7 +13,8 @@ using gametest::GameTest;
 
 TEST(RunnerOptionsTest, ParsesGoodArgumentsAndNamesTheBadOne) {
     std::string error;
-    const auto ok = ParseRunnerOptions({"--headless", "--scene", "map2", "--seconds", "1.5", "--store", "s.db"}, error);
+    const auto ok =
+        ParseRunnerOptions({"--headless", "--scene", "map2", "--seconds", "1.5", "--store", "s.db"}, error);
     ASSERT_TRUE(ok) << error;
     EXPECT_TRUE(ok->headless);
     EXPECT_EQ(ok->scene, "map2");

@@ -83,10 +83,12 @@ TEST_F(BalanceTest, BombAndHostageLevelTables) {
     }
     const struct {
         int level, gangsters, hostages, seconds;
-    } hostage[] = {{1, 1, 1, 50}, {2, 2, 2, 100}, {7, 7, 1, 170}, {8, 8, 2, 220}, {9, 1, 1, 50}, {16, 8, 2, 220}};
+    } hostage[] = {{1, 1, 1, 50},  {2, 2, 2, 100}, {7, 7, 1, 170},
+                   {8, 8, 2, 220}, {9, 1, 1, 50},  {16, 8, 2, 220}};
     for (const auto& c : hostage) {
         EXPECT_EQ(NumericalHostageRescueModeManager::getGangstersCount(c.level), c.gangsters) << c.level;
-        EXPECT_EQ(NumericalHostageRescueModeManager::getNeedRescueHostageCount(c.level), c.hostages) << c.level;
+        EXPECT_EQ(NumericalHostageRescueModeManager::getNeedRescueHostageCount(c.level), c.hostages)
+            << c.level;
         EXPECT_EQ(NumericalHostageRescueModeManager::getTimeLimit(c.level), c.seconds) << c.level;
     }
 }
@@ -106,7 +108,7 @@ TEST_F(BalanceTest, LevelsBelowOneAreReportedAndCountAsLevelOne) {
 TEST_F(BalanceTest, ZombieCountsPerLevel) {
     const struct {
         int level, unboss, medium, boss;
-    } cases[] = {{1, 4, 1, 1},   {2, 4, 1, 1},   {3, 4, 3, 1},   {4, 7, 6, 1},  {10, 13, 12, 2},
+    } cases[] = {{1, 4, 1, 1},    {2, 4, 1, 1},  {3, 4, 3, 1},  {4, 7, 6, 1}, {10, 13, 12, 2},
                  {19, 22, 21, 1}, {20, 4, 3, 2}, {21, 4, 3, 1}, {40, 4, 3, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -121,10 +123,14 @@ TEST_F(BalanceTest, ZombieHealthAndAttack) {
         int level, zmb;
         float hp, atk;
     } cases[] = {
-        {1, ZMB::Zombie, 110.0f, 1.0f},       {2, ZMB::Boss, 2200.0f, 1.0f},
-        {3, ZMB::Zombie, 330.0f, 5.4f},       {10, ZMB::MediumBoss, 660.0f, 36.0f},
-        {10, ZMB::Boss, 11000.0f, 36.0f},     {19, ZMB::Zombie, 2090.0f, 34.2f},
-        {1, 7, 0.0f, 1.0f},                   {5, -1, 0.0f, 0.0f},
+        {1, ZMB::Zombie, 110.0f, 1.0f},
+        {2, ZMB::Boss, 2200.0f, 1.0f},
+        {3, ZMB::Zombie, 330.0f, 5.4f},
+        {10, ZMB::MediumBoss, 660.0f, 36.0f},
+        {10, ZMB::Boss, 11000.0f, 36.0f},
+        {19, ZMB::Zombie, 2090.0f, 34.2f},
+        {1, 7, 0.0f, 1.0f},
+        {5, -1, 0.0f, 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " kind " << c.zmb);
@@ -203,9 +209,7 @@ TEST_F(BalanceTest, EliteAttackAndGangstersPerWave) {
     EXPECT_NEAR(NumericalEliteModeManager::getAtk(4, 1), 10.5f, 1e-5f);
     EXPECT_FLOAT_EQ(NumericalEliteModeManager::getAtk(6, 10), 20.0f);
     EXPECT_TRUE(log.Contains("EliteModeATk:24.5")) << "the value before the cap\n" << log.All();
-    const struct {
-        int wave, highest;
-    } cases[] = {{1, 4}, {2, 5}, {3, 6}, {10, 6}};
+    const struct { int wave, highest; } cases[] = {{1, 4}, {2, 5}, {3, 6}, {10, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wave);
         Draws(kLowest);

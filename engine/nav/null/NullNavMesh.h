@@ -8,12 +8,16 @@ namespace eng::nav {
 
 class NullNavMesh final : public INavMesh {
 public:
-    BuildResult Build(const Geometry&, const BuildSettings&) override { return BuildResult{true, {}, false, 0}; }
+    BuildResult Build(const Geometry&, const BuildSettings&) override {
+        return BuildResult{true, {}, false, 0};
+    }
     void Clear() override {}
     bool HasMesh() const override { return false; }
 
     std::optional<glm::vec3> NearestPoint(const glm::vec3&, const glm::vec3&) const override { return {}; }
-    std::optional<Path> FindPath(const glm::vec3&, const glm::vec3&, const glm::vec3&) const override { return {}; }
+    std::optional<Path> FindPath(const glm::vec3&, const glm::vec3&, const glm::vec3&) const override {
+        return {};
+    }
     std::optional<SurfaceHit> Raycast(const glm::vec3&, const glm::vec3&) const override { return {}; }
 
     AgentId AddAgent(const glm::vec3&, const glm::vec3&, const AgentParams&) override { return {}; }

@@ -6,8 +6,8 @@
 #include <Recast.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <unordered_map>
 #include <utility>
@@ -20,14 +20,24 @@ namespace {
 /// build eat the phone's memory (2048 x 2048 columns is 400 m square at 0.2 m cells).
 constexpr long long kMaxColumns = 2048LL * 2048LL;
 constexpr int kMaxVertsPerPoly = 6;
-constexpr size_t kCacheEntries = 8;    // the six maps and the test maps of one session
+constexpr size_t kCacheEntries = 8;        // the six maps and the test maps of one session
 constexpr float kMergeRegionArea = 16.0f;  // m²; regions below this join a neighbour
 
-struct HeightfieldFree { void operator()(rcHeightfield* p) const { rcFreeHeightField(p); } };
-struct CompactFree { void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); } };
-struct ContoursFree { void operator()(rcContourSet* p) const { rcFreeContourSet(p); } };
-struct PolyMeshFree { void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); } };
-struct DetailFree { void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); } };
+struct HeightfieldFree {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+};
+struct CompactFree {
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct ContoursFree {
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+};
+struct PolyMeshFree {
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
+struct DetailFree {
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
 
 struct Cache {
     std::unordered_map<uint64_t, MeshData> entries;
@@ -121,7 +131,8 @@ std::unique_ptr<rcCompactHeightfield, CompactFree> Voxelise(rcContext& ctx, cons
 }
 
 /// Detour's tile from the polygon meshes; every walkable polygon gets area 0 and flag 1 (walk).
-MeshData ToDetour(rcPolyMesh& polys, const rcPolyMeshDetail& detail, const BuildSettings& s, const rcConfig& c) {
+MeshData ToDetour(rcPolyMesh& polys, const rcPolyMeshDetail& detail, const BuildSettings& s,
+                  const rcConfig& c) {
     for (int i = 0; i < polys.npolys; ++i) {
         polys.areas[i] = 0;
         polys.flags[i] = 1;
@@ -150,8 +161,8 @@ MeshData ToDetour(rcPolyMesh& polys, const rcPolyMeshDetail& detail, const Build
     unsigned char* bytes = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&p, &bytes, &size))
-        return Failure("the mesh has too many vertices or polygons for one tile (" + std::to_string(polys.nverts) +
-                       " vertices)");
+        return Failure("the mesh has too many vertices or polygons for one tile (" +
+                       std::to_string(polys.nverts) + " vertices)");
     MeshData data;
     data.tile = std::make_shared<const std::vector<unsigned char>>(bytes, bytes + size);
     data.polygons = polys.npolys;
@@ -162,8 +173,8 @@ MeshData ToDetour(rcPolyMesh& polys, const rcPolyMeshDetail& detail, const Build
 MeshData Build(const Geometry& geometry, const BuildSettings& settings) {
     if (std::string problem = GeometryProblem(geometry, settings); !problem.empty()) return Failure(problem);
     float bmin[3], bmax[3];
-    rcCalcBounds(reinterpret_cast<const float*>(geometry.vertices.data()), static_cast<int>(geometry.vertices.size()),
-                 bmin, bmax);
+    rcCalcBounds(reinterpret_cast<const float*>(geometry.vertices.data()),
+                 static_cast<int>(geometry.vertices.size()), bmin, bmax);
     const rcConfig c = MakeConfig(settings, bmin, bmax);
     if (static_cast<long long>(c.width) * c.height > kMaxColumns)
         return Failure("the geometry spans " + Number(bmax[0] - bmin[0]) + " x " + Number(bmax[2] - bmin[2]) +
@@ -181,8 +192,8 @@ MeshData Build(const Geometry& geometry, const BuildSettings& settings) {
         !rcBuildPolyMeshDetail(&ctx, *polys, *open, c.detailSampleDist, c.detailSampleMaxError, *detail))
         return Failure("the walkable area could not be turned into polygons");
     if (polys->npolys == 0)
-        return Failure("no floor is wide and high enough for an agent of radius " + Number(settings.agentRadius) +
-                       " m and height " + Number(settings.agentHeight) + " m");
+        return Failure("no floor is wide and high enough for an agent of radius " +
+                       Number(settings.agentRadius) + " m and height " + Number(settings.agentHeight) + " m");
     return ToDetour(*polys, *detail, settings, c);
 }
 

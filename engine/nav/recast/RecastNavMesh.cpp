@@ -99,7 +99,8 @@ BuildResult RecastNavMesh::Build(const Geometry& geometry, const BuildSettings& 
 
 // ---- Queries -------------------------------------------------------------------------------------------
 
-std::optional<glm::vec3> RecastNavMesh::NearestPoint(const glm::vec3& point, const glm::vec3& halfExtents) const {
+std::optional<glm::vec3> RecastNavMesh::NearestPoint(const glm::vec3& point,
+                                                     const glm::vec3& halfExtents) const {
     if (!query) return std::nullopt;
     dtQueryFilter filter;
     dtPolyRef ref = 0;
@@ -120,7 +121,8 @@ std::optional<Path> RecastNavMesh::FindPath(const glm::vec3& from, const glm::ve
     if (!startRef || !endRef) return std::nullopt;
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
-    const dtStatus status = query->findPath(startRef, endRef, F(start), F(end), &filter, polys, &count, kMaxPathPolys);
+    const dtStatus status =
+        query->findPath(startRef, endRef, F(start), F(end), &filter, polys, &count, kMaxPathPolys);
     if (dtStatusFailed(status) || count == 0) return std::nullopt;
     Path path;
     path.complete = polys[count - 1] == endRef && !dtStatusDetail(status, DT_PARTIAL_RESULT);
@@ -145,8 +147,8 @@ std::optional<SurfaceHit> RecastNavMesh::Raycast(const glm::vec3& from, const gl
     glm::vec3 normal{0.0f};
     dtPolyRef visited[kMaxPathPolys];
     int visitedCount = 0;
-    if (dtStatusFailed(query->raycast(startRef, F(start), F(to), &filter, &t, &normal.x, visited, &visitedCount,
-                                      kMaxPathPolys)))
+    if (dtStatusFailed(query->raycast(startRef, F(start), F(to), &filter, &t, &normal.x, visited,
+                                      &visitedCount, kMaxPathPolys)))
         return std::nullopt;
     if (t == FLT_MAX) return std::nullopt;  // reached `to` without leaving the mesh
     SurfaceHit hit;
@@ -168,7 +170,8 @@ dtCrowdAgent* RecastNavMesh::Agent(AgentId agent) const {
 
 bool RecastNavMesh::IsValid(AgentId agent) const { return Agent(agent) != nullptr; }
 
-AgentId RecastNavMesh::AddAgent(const glm::vec3& position, const glm::vec3& halfExtents, const AgentParams& params) {
+AgentId RecastNavMesh::AddAgent(const glm::vec3& position, const glm::vec3& halfExtents,
+                                const AgentParams& params) {
     const std::optional<glm::vec3> onMesh = NearestPoint(position, halfExtents);
     if (!onMesh || !crowd) return {};
     const dtCrowdAgentParams p = ToDetour(params);
@@ -203,7 +206,8 @@ bool RecastNavMesh::SetDestination(AgentId agent, const glm::vec3& target, const
     if (!endRef || !startRef) return false;
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
-    const dtStatus status = query->findPath(startRef, endRef, ag->npos, F(end), filter, polys, &count, kMaxPathPolys);
+    const dtStatus status =
+        query->findPath(startRef, endRef, ag->npos, F(end), filter, polys, &count, kMaxPathPolys);
     if (dtStatusFailed(status) || count == 0) return false;
     const bool complete = polys[count - 1] == endRef && !dtStatusDetail(status, DT_PARTIAL_RESULT);
     if (!complete) query->closestPointOnPoly(polys[count - 1], F(end), &end.x, nullptr);
@@ -264,8 +268,8 @@ void RecastNavMesh::UpdateRemaining(int index) {
     const dtPathCorridor& corridor = ag->corridor;
     float corners[kMaxCorners * 3];
     int count = 0;
-    query->findStraightPath(ag->npos, corridor.getTarget(), corridor.getPath(), corridor.getPathCount(), corners,
-                            nullptr, nullptr, &count, kMaxCorners);
+    query->findStraightPath(ag->npos, corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
+                            corners, nullptr, nullptr, &count, kMaxCorners);
     if (count == 0) {
         slot.remaining = dtVdist(ag->npos, corridor.getTarget());
         return;

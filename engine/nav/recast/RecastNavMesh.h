@@ -28,12 +28,14 @@ public:
     void Clear() override;
     bool HasMesh() const override { return mesh != nullptr; }
 
-    std::optional<glm::vec3> NearestPoint(const glm::vec3& point, const glm::vec3& halfExtents) const override;
+    std::optional<glm::vec3> NearestPoint(const glm::vec3& point,
+                                          const glm::vec3& halfExtents) const override;
     std::optional<Path> FindPath(const glm::vec3& from, const glm::vec3& to,
                                  const glm::vec3& halfExtents) const override;
     std::optional<SurfaceHit> Raycast(const glm::vec3& from, const glm::vec3& to) const override;
 
-    AgentId AddAgent(const glm::vec3& position, const glm::vec3& halfExtents, const AgentParams& params) override;
+    AgentId AddAgent(const glm::vec3& position, const glm::vec3& halfExtents,
+                     const AgentParams& params) override;
     void RemoveAgent(AgentId agent) override;
     bool IsValid(AgentId agent) const override;
     void SetAgentParams(AgentId agent, const AgentParams& params) override;
@@ -56,11 +58,11 @@ private:
     dtCrowdAgent* Agent(AgentId agent) const;
     void UpdateRemaining(int index);
 
-    dtNavMesh* mesh = nullptr;  // owned, with its tile data
+    dtNavMesh* mesh = nullptr;        // owned, with its tile data
     dtNavMeshQuery* query = nullptr;  // owned; the crowd has its own
-    dtCrowd* crowd = nullptr;  // owned
-    std::vector<Slot> slots;  // by crowd index
-    uint32_t lastGeneration = 0;  // handed out in increasing order, so no old handle names a new agent
+    dtCrowd* crowd = nullptr;         // owned
+    std::vector<Slot> slots;          // by crowd index
+    uint32_t lastGeneration = 0;      // handed out in increasing order, so no old handle names a new agent
 };
 
 }  // namespace eng::nav

@@ -1027,7 +1027,7 @@ bool BulletPhysicsWorld::CheckCast(const char* call, const glm::vec3& origin, co
 }
 
 std::optional<RayHit> BulletPhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                      float maxDistance, const QueryFilter& filter) const {
+                                                  float maxDistance, const QueryFilter& filter) const {
     glm::vec3 unit;
     float distance;
     if (!CheckCast("Raycast", origin, direction, maxDistance, unit, distance)) return std::nullopt;
@@ -1037,7 +1037,7 @@ std::optional<RayHit> BulletPhysicsWorld::Raycast(const glm::vec3& origin, const
 }
 
 std::vector<RayHit> BulletPhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                                       float maxDistance, const QueryFilter& filter) const {
+                                                   float maxDistance, const QueryFilter& filter) const {
     glm::vec3 unit;
     float distance;
     if (!CheckCast("RaycastAll", origin, direction, maxDistance, unit, distance)) return {};
@@ -1045,25 +1045,23 @@ std::vector<RayHit> BulletPhysicsWorld::RaycastAll(const glm::vec3& origin, cons
 }
 
 std::optional<RayHit> BulletPhysicsWorld::CapsuleCast(const glm::vec3& point1, const glm::vec3& point2,
-                                                          float radius, const glm::vec3& direction,
-                                                          float maxDistance,
-                                                          const QueryFilter& filter) const {
+                                                      float radius, const glm::vec3& direction,
+                                                      float maxDistance, const QueryFilter& filter) const {
     auto hits = Sweep("CapsuleCast", point1, point2, radius, direction, maxDistance, filter, false);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
 std::vector<RayHit> BulletPhysicsWorld::CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2,
-                                                           float radius, const glm::vec3& direction,
-                                                           float maxDistance,
-                                                           const QueryFilter& filter) const {
+                                                       float radius, const glm::vec3& direction,
+                                                       float maxDistance, const QueryFilter& filter) const {
     return Sweep("CapsuleCastAll", point1, point2, radius, direction, maxDistance, filter, true);
 }
 
 std::vector<RayHit> BulletPhysicsWorld::Sweep(const char* call, const glm::vec3& point1,
-                                                  const glm::vec3& point2, float radius,
-                                                  const glm::vec3& direction, float maxDistance,
-                                                  const QueryFilter& filter, bool all) const {
+                                              const glm::vec3& point2, float radius,
+                                              const glm::vec3& direction, float maxDistance,
+                                              const QueryFilter& filter, bool all) const {
     glm::vec3 unit;
     float distance;
     if (!CheckCast(call, point1, direction, maxDistance, unit, distance)) return {};

@@ -107,15 +107,15 @@ public:
 
     // Queries
     std::optional<RayHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                      const QueryFilter& filter) const override;
+                                  const QueryFilter& filter) const override;
     std::vector<RayHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                       const QueryFilter& filter) const override;
+                                   const QueryFilter& filter) const override;
     std::optional<RayHit> CapsuleCast(const glm::vec3& point1, const glm::vec3& point2, float radius,
-                                          const glm::vec3& direction, float maxDistance,
-                                          const QueryFilter& filter) const override;
+                                      const glm::vec3& direction, float maxDistance,
+                                      const QueryFilter& filter) const override;
     std::vector<RayHit> CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2, float radius,
-                                           const glm::vec3& direction, float maxDistance,
-                                           const QueryFilter& filter) const override;
+                                       const glm::vec3& direction, float maxDistance,
+                                       const QueryFilter& filter) const override;
     std::vector<ColliderId> OverlapSphere(const glm::vec3& center, float radius,
                                           const QueryFilter& filter) const override;
 
@@ -151,8 +151,8 @@ private:
 
     // Query argument checks: a unit direction and a capped distance, or nothing (logged) when invalid.
     std::vector<RayHit> Sweep(const char* call, const glm::vec3& point1, const glm::vec3& point2,
-                                  float radius, const glm::vec3& direction, float maxDistance,
-                                  const QueryFilter& filter, bool all) const;
+                              float radius, const glm::vec3& direction, float maxDistance,
+                              const QueryFilter& filter, bool all) const;
     bool CheckCast(const char* call, const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                    glm::vec3& unitDirection, float& distance) const;
 

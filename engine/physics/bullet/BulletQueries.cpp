@@ -243,16 +243,16 @@ std::vector<RayHit> Finish(std::vector<RawHit> raw, float maxDistance, bool all)
 
 }  // namespace
 
-std::vector<RayHit> BulletQueries::Ray(const glm::vec3& origin, const glm::vec3& direction,
-                                           float maxDistance, const QueryFilter& filter, bool all) const {
+std::vector<RayHit> BulletQueries::Ray(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                       const QueryFilter& filter, bool all) const {
     RayWalker walker(filter, origin, direction, maxDistance, all);
     world->getBroadphase()->rayTest(ToBt(origin), ToBt(origin + direction * maxDistance), walker);
     return Finish(std::move(walker.hits), maxDistance, all);
 }
 
 std::vector<RayHit> BulletQueries::Sweep(const glm::vec3& point1, const glm::vec3& point2, float radius,
-                                             const glm::vec3& direction, float maxDistance,
-                                             const QueryFilter& filter, bool all) const {
+                                         const glm::vec3& direction, float maxDistance,
+                                         const QueryFilter& filter, bool all) const {
     const btVector3 axis = ToBt(point2 - point1);
     const btScalar segment = axis.length();
     btSphereShape sphere(radius);

@@ -18,12 +18,12 @@ public:
 
     /// Arguments are checked by the caller: `direction` is unit length, `maxDistance` positive and finite.
     std::vector<RayHit> Ray(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                const QueryFilter& filter, bool all) const;
+                            const QueryFilter& filter, bool all) const;
     /// A capsule between sphere centres `point1` and `point2` (a sphere when they coincide) swept along
     /// `direction`. Colliders overlapping the start pose by more than 1 mm are left out.
     std::vector<RayHit> Sweep(const glm::vec3& point1, const glm::vec3& point2, float radius,
-                                  const glm::vec3& direction, float maxDistance, const QueryFilter& filter,
-                                  bool all) const;
+                              const glm::vec3& direction, float maxDistance, const QueryFilter& filter,
+                              bool all) const;
     std::vector<ColliderId> OverlapSphere(const glm::vec3& center, float radius,
                                           const QueryFilter& filter) const;
 

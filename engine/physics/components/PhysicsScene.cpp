@@ -513,9 +513,9 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
         return;
     }
     const Placement placed = Place(collider, owner);
-    const bool materialChanged =
-        collider.friction != collider.lastFriction || collider.bounciness != collider.lastBounciness ||
-        collider.frictionCombine != collider.lastFrictionCombine;
+    const bool materialChanged = collider.friction != collider.lastFriction ||
+                                 collider.bounciness != collider.lastBounciness ||
+                                 collider.frictionCombine != collider.lastFrictionCombine;
     if (placed.offset != collider.lastOffset || placed.offsetRotation != collider.lastOffsetRotation ||
         materialChanged) {
         Attach(collider);  // a new place on its body (center, direction, a child that moved) or surface

@@ -73,19 +73,19 @@ public:
     bool IsValid(JointId joint) const override { return static_cast<bool>(joint); }
 
     std::optional<RayHit> Raycast(const glm::vec3&, const glm::vec3&, float,
-                                      const QueryFilter&) const override {
+                                  const QueryFilter&) const override {
         return std::nullopt;
     }
     std::vector<RayHit> RaycastAll(const glm::vec3&, const glm::vec3&, float,
-                                       const QueryFilter&) const override {
+                                   const QueryFilter&) const override {
         return {};
     }
     std::optional<RayHit> CapsuleCast(const glm::vec3&, const glm::vec3&, float, const glm::vec3&, float,
-                                          const QueryFilter&) const override {
+                                      const QueryFilter&) const override {
         return std::nullopt;
     }
     std::vector<RayHit> CapsuleCastAll(const glm::vec3&, const glm::vec3&, float, const glm::vec3&, float,
-                                           const QueryFilter&) const override {
+                                       const QueryFilter&) const override {
         return {};
     }
     std::vector<ColliderId> OverlapSphere(const glm::vec3&, float, const QueryFilter&) const override {

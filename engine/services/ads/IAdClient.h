@@ -6,12 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 namespace eng {
 
@@ -19,7 +18,15 @@ struct UIDrawList;
 
 enum class AdFormat { Banner = 0, Interstitial = 1, Rewarded = 2 };
 /// Where a banner sits on the screen.
-enum class AdPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+enum class AdPosition {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6
+};
 
 /// A banner's size in density-independent pixels (the local client draws one dp as one pixel).
 struct AdSize {
@@ -36,7 +43,12 @@ struct AdRequest {
 };
 
 /// Error codes the clients report (a load or a show that failed); the message says more.
-enum AdErrorCode : int { kAdErrorInternal = 0, kAdErrorInvalidRequest = 1, kAdErrorNetwork = 2, kAdErrorNoFill = 3 };
+enum AdErrorCode : int {
+    kAdErrorInternal = 0,
+    kAdErrorInvalidRequest = 1,
+    kAdErrorNetwork = 2,
+    kAdErrorNoFill = 3
+};
 
 struct AdError {
     int code = 0;
@@ -77,9 +89,9 @@ struct AdEvent {
     AdObjectId ad = 0;
     AdFormat format = AdFormat::Banner;
     std::string adUnitId;
-    AdError error;   // FailedToLoad, FailedToShow
-    AdValue value;   // Paid
-    AdReward reward; // EarnedReward
+    AdError error;    // FailedToLoad, FailedToShow
+    AdValue value;    // Paid
+    AdReward reward;  // EarnedReward
 };
 
 /// Called on one of the client's threads, never on the main thread: move the work to the main thread
@@ -93,7 +105,8 @@ struct AdInitStatus {
 
 /// One call the game made, for tests and the record (the mediation test suite's opening included).
 struct AdCall {
-    std::string op;  // "Initialize", "CreateBanner", "LoadAd", "Show", "Hide", "Destroy", "OpenMediationTestSuite"
+    std::string
+        op;  // "Initialize", "CreateBanner", "LoadAd", "Show", "Hide", "Destroy", "OpenMediationTestSuite"
     AdObjectId ad = 0;
     std::string adUnitId;
     AdRequest request;  // LoadAd

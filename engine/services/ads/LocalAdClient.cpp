@@ -12,17 +12,20 @@ namespace {
 
 const char* FormatName(AdFormat format) {
     switch (format) {
-        case AdFormat::Banner: return "banner";
-        case AdFormat::Interstitial: return "interstitial";
-        default: return "rewarded";
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        default:
+            return "rewarded";
     }
 }
 
 }  // namespace
 
 const char* AdEventKindName(AdEventKind kind) {
-    static const char* const names[] = {"Loaded", "FailedToLoad", "Opening", "Closed", "Paid",
-                                        "FailedToShow", "Impression", "EarnedReward", "Clicked"};
+    static const char* const names[] = {"Loaded",       "FailedToLoad", "Opening",      "Closed", "Paid",
+                                        "FailedToShow", "Impression",   "EarnedReward", "Clicked"};
     return names[static_cast<int>(kind)];
 }
 
@@ -40,8 +43,8 @@ void LocalAdClient::Initialize(std::function<void(const AdInitStatus&)> done) {
     worker.Schedule(*after, [done] { done({true, "ready"}); });
 }
 
-AdObjectId LocalAdClient::Create(AdFormat format, const std::string& adUnitId, AdSize size, AdPosition position,
-                                 AdListener listener) {
+AdObjectId LocalAdClient::Create(AdFormat format, const std::string& adUnitId, AdSize size,
+                                 AdPosition position, AdListener listener) {
     std::lock_guard lock(mutex);
     const AdObjectId id = nextId++;
     AdObject ad;
@@ -56,7 +59,8 @@ AdObjectId LocalAdClient::Create(AdFormat format, const std::string& adUnitId, A
     return id;
 }
 
-AdObjectId LocalAdClient::CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position, AdListener listener) {
+AdObjectId LocalAdClient::CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position,
+                                       AdListener listener) {
     return Create(AdFormat::Banner, adUnitId, size, position, std::move(listener));
 }
 AdObjectId LocalAdClient::CreateInterstitial(const std::string& adUnitId, AdListener listener) {
@@ -117,7 +121,8 @@ void LocalAdClient::FinishLoad(AdObjectId id, uint64_t load, const AdUnitScript&
     {
         std::lock_guard lock(mutex);
         const auto found = ads.find(id);
-        if (found == ads.end() || found->second.load != load || found->second.phase != AdPhase::Loading) return;
+        if (found == ads.end() || found->second.load != load || found->second.phase != AdPhase::Loading)
+            return;
         AdObject& ad = found->second;
         const bool filled = script.outcome == AdUnitScript::Outcome::Fill;
         ad.phase = filled ? AdPhase::Loaded : AdPhase::Idle;
@@ -145,8 +150,10 @@ void LocalAdClient::ShowFullScreenLocked(AdObjectId id, AdObject& ad) {
     event.adUnitId = ad.adUnitId;
     const AdUnitScript script = ScriptForLocked(ad.adUnitId);
     std::string refusal;
-    if (ad.phase != AdPhase::Loaded) refusal = "The ad is not ready.";
-    else if (fullScreen != 0) refusal = "Another full-screen ad is showing.";
+    if (ad.phase != AdPhase::Loaded)
+        refusal = "The ad is not ready.";
+    else if (fullScreen != 0)
+        refusal = "Another full-screen ad is showing.";
     if (!refusal.empty() || script.showFails) {
         if (ad.phase == AdPhase::Loaded) ad.phase = AdPhase::Spent;  // a failed show uses the ad up
         event.kind = AdEventKind::FailedToShow;
@@ -175,7 +182,8 @@ void LocalAdClient::GrantReward(AdObjectId id, double shownAt) {
         std::lock_guard lock(mutex);
         const auto found = ads.find(id);
         // Closed early (or a later show): no reward.
-        if (found == ads.end() || found->second.phase != AdPhase::Showing || found->second.shownAt != shownAt) return;
+        if (found == ads.end() || found->second.phase != AdPhase::Showing || found->second.shownAt != shownAt)
+            return;
         event.kind = AdEventKind::EarnedReward;
         event.ad = id;
         event.format = AdFormat::Rewarded;
@@ -261,8 +269,8 @@ bool LocalAdClient::CloseFullScreenAd(AdObjectId id) {
 bool LocalAdClient::TapBanner(AdObjectId id) {
     std::lock_guard lock(mutex);
     const auto found = ads.find(id);
-    if (found == ads.end() || found->second.format != AdFormat::Banner || found->second.phase != AdPhase::Loaded ||
-        !found->second.visible)
+    if (found == ads.end() || found->second.format != AdFormat::Banner ||
+        found->second.phase != AdPhase::Loaded || !found->second.visible)
         return false;
     AdEvent event;
     event.ad = id;
@@ -286,13 +294,20 @@ OverlayRect LocalAdClient::BannerRect(const AdObject& ad) const {
     const float left = 0.0f, centreX = (screen.size.x - size.x) * 0.5f, right = screen.size.x - size.x;
     const float top = screen.size.y - size.y, centreY = (screen.size.y - size.y) * 0.5f;
     switch (ad.position) {
-        case AdPosition::Top: return {{centreX, top}, size};
-        case AdPosition::TopLeft: return {{left, top}, size};
-        case AdPosition::TopRight: return {{right, top}, size};
-        case AdPosition::BottomLeft: return {{left, 0.0f}, size};
-        case AdPosition::BottomRight: return {{right, 0.0f}, size};
-        case AdPosition::Center: return {{centreX, centreY}, size};
-        default: return {{centreX, 0.0f}, size};
+        case AdPosition::Top:
+            return {{centreX, top}, size};
+        case AdPosition::TopLeft:
+            return {{left, top}, size};
+        case AdPosition::TopRight:
+            return {{right, top}, size};
+        case AdPosition::BottomLeft:
+            return {{left, 0.0f}, size};
+        case AdPosition::BottomRight:
+            return {{right, 0.0f}, size};
+        case AdPosition::Center:
+            return {{centreX, centreY}, size};
+        default:
+            return {{centreX, 0.0f}, size};
     }
 }
 

@@ -23,7 +23,8 @@ public:
 
     std::string_view Name() const override { return "local"; }
     void Initialize(std::function<void(const AdInitStatus&)> done) override;
-    AdObjectId CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position, AdListener listener) override;
+    AdObjectId CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position,
+                            AdListener listener) override;
     AdObjectId CreateInterstitial(const std::string& adUnitId, AdListener listener) override;
     AdObjectId CreateRewarded(const std::string& adUnitId, AdListener listener) override;
     bool LoadAd(AdObjectId ad, const AdRequest& request) override;
@@ -64,7 +65,8 @@ protected:
         double shownAt = 0.0;  // client seconds when the full-screen ad opened
     };
 
-    AdObjectId Create(AdFormat format, const std::string& adUnitId, AdSize size, AdPosition position, AdListener listener);
+    AdObjectId Create(AdFormat format, const std::string& adUnitId, AdSize size, AdPosition position,
+                      AdListener listener);
     AdUnitScript ScriptForLocked(const std::string& adUnitId) const;
     /// Raises `event` for its ad on the worker after `delay` seconds, unless the ad is gone by then.
     void Raise(double delay, AdEvent event);

@@ -29,7 +29,8 @@ public:
     virtual void SetSessionTimeoutDuration(double seconds) = 0;
     virtual double SessionTimeoutDuration() const = 0;
     /// An empty name is refused with a log line.
-    virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters = {}) = 0;
+    virtual void LogEvent(const std::string& name,
+                          const std::vector<AnalyticsParameter>& parameters = {}) = 0;
 };
 
 }  // namespace eng

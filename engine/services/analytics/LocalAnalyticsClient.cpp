@@ -18,7 +18,8 @@ namespace {
 std::string UtcNow() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm tm{};
     gmtime_r(&t, &tm);
     char text[64];
@@ -43,7 +44,8 @@ bool LocalAnalyticsClient::IsAnalyticsCollectionEnabled() const {
 
 void LocalAnalyticsClient::SetSessionTimeoutDuration(double seconds) {
     if (!(seconds > 0.0)) {
-        LogWarning("analytics: a session time-out must be more than 0 seconds, got " + std::to_string(seconds));
+        LogWarning("analytics: a session time-out must be more than 0 seconds, got " +
+                   std::to_string(seconds));
         return;
     }
     std::lock_guard lock(mutex);
@@ -57,8 +59,10 @@ double LocalAnalyticsClient::SessionTimeoutDuration() const {
 
 bool LocalAnalyticsClient::IsSecretName(const std::string& name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* word : {"password", "passwd", "secret", "token", "apikey", "api_key", "auth", "credential"})
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    for (const char* word :
+         {"password", "passwd", "secret", "token", "apikey", "api_key", "auth", "credential"})
         if (lower.find(word) != std::string::npos) return true;
     return false;
 }
@@ -69,8 +73,10 @@ std::string LocalAnalyticsClient::FormatLine(const std::string& time, const std:
     if (!parameters.empty()) {
         nlohmann::ordered_json params = nlohmann::ordered_json::object();
         for (const AnalyticsParameter& p : parameters) {
-            if (IsSecretName(p.name)) params[p.name] = "<redacted>";
-            else std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+            if (IsSecretName(p.name))
+                params[p.name] = "<redacted>";
+            else
+                std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
         }
         line["params"] = std::move(params);
     }
@@ -78,7 +84,8 @@ std::string LocalAnalyticsClient::FormatLine(const std::string& time, const std:
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void LocalAnalyticsClient::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void LocalAnalyticsClient::LogEvent(const std::string& name,
+                                    const std::vector<AnalyticsParameter>& parameters) {
     if (name.empty()) {
         LogWarning("analytics: an event without a name is dropped");
         return;

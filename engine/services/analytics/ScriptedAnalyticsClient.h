@@ -3,8 +3,8 @@
 
 #include <mutex>
 
-#include "engine/services/analytics/IAnalyticsClient.h"
 #include "engine/log/Log.h"
+#include "engine/services/analytics/IAnalyticsClient.h"
 
 namespace eng {
 

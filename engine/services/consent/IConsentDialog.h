@@ -4,11 +4,10 @@
 // links and a consent state per section. Backends: "local" (desktop dialogs) and "scripted" (tests).
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 namespace eng {
 

@@ -13,12 +13,16 @@
 namespace eng {
 namespace {
 
-const char* StatusWord(ConsentStatus s) { return s == ConsentStatus::Yes ? "yes" : s == ConsentStatus::No ? "no" : "unknown"; }
+const char* StatusWord(ConsentStatus s) {
+    return s == ConsentStatus::Yes ? "yes" : s == ConsentStatus::No ? "no" : "unknown";
+}
 
 }  // namespace
 
 LocalConsentDialog::LocalConsentDialog(ConsentSettings consentSettings, std::string file, bool manualClock)
-    : settings(std::move(consentSettings)), stateFile(std::move(file)), worker("consent dialog", manualClock) {
+    : settings(std::move(consentSettings)),
+      stateFile(std::move(file)),
+      worker("consent dialog", manualClock) {
     std::lock_guard lock(mutex);
     LoadStateLocked();
 }
@@ -99,7 +103,8 @@ EeaLocation LocalConsentDialog::CheckLocation() {
     return settings.location;
 }
 
-void LocalConsentDialog::ShowConsentDialog(const ConsentDialogContent& dialog, std::function<void()> onClosed) {
+void LocalConsentDialog::ShowConsentDialog(const ConsentDialogContent& dialog,
+                                           std::function<void()> onClosed) {
     std::lock_guard lock(mutex);
     consentOpen = true;
     content = dialog;
@@ -169,8 +174,10 @@ void LocalConsentDialog::AppendOverlay(UIDrawList& list) const {
     const OverlayRect title{{d.min.x, d.min.y + d.size.y - 60.0f}, {d.size.x, 50.0f}};
     if (termsOpen) {
         AddOverlayLabel(list, title, "Terms of Service", 30.0f, ink);
-        AddOverlayLabel(list, {{d.min.x + 20.0f, d.min.y + 120.0f}, {d.size.x - 40.0f, 240.0f}},
-                        "Please read and accept our terms to continue.\n" + termsAddress + "\n" + privacyAddress, 20.0f, ink);
+        AddOverlayLabel(
+            list, {{d.min.x + 20.0f, d.min.y + 120.0f}, {d.size.x - 40.0f, 240.0f}},
+            "Please read and accept our terms to continue.\n" + termsAddress + "\n" + privacyAddress, 20.0f,
+            ink);
         AddOverlayButton(list, ButtonRect(), "Accept");
         return;
     }
@@ -182,7 +189,8 @@ void LocalConsentDialog::AppendOverlay(UIDrawList& list) const {
                         s.title + "\n" + s.text, 16.0f, ink);
         if (s.hasToggle) {
             const bool on = toggles.at(s.id);
-            AddOverlayBox(list, toggle, on ? glm::vec4(0.2f, 0.7f, 0.3f, 1.0f) : glm::vec4(0.6f, 0.6f, 0.6f, 1.0f));
+            AddOverlayBox(list, toggle,
+                          on ? glm::vec4(0.2f, 0.7f, 0.3f, 1.0f) : glm::vec4(0.6f, 0.6f, 0.6f, 1.0f));
             AddOverlayLabel(list, toggle, on ? "ON" : "OFF", 20.0f);
         }
         ++row;
@@ -210,8 +218,10 @@ bool LocalConsentDialog::Click(glm::vec2 pixel) {
                 }
     }
     if (ButtonRect().Contains(pixel)) {
-        if (terms) AcceptTermsOfService();
-        else CloseConsentDialog();
+        if (terms)
+            AcceptTermsOfService();
+        else
+            CloseConsentDialog();
     } else if (!toggled.empty()) {
         SetToggle(toggled, toggledOn);
     }

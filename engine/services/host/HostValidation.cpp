@@ -50,15 +50,18 @@ bool IsOpenableHttpsAddress(std::string_view address) {
     if (address.size() > 2048 || address.substr(0, scheme.size()) != scheme) return false;
     const std::string_view rest = address.substr(scheme.size());
     size_t hostEnd = 0;
-    while (hostEnd < rest.size() && rest[hostEnd] != '/' && rest[hostEnd] != '?' && rest[hostEnd] != '#') ++hostEnd;
+    while (hostEnd < rest.size() && rest[hostEnd] != '/' && rest[hostEnd] != '?' && rest[hostEnd] != '#')
+        ++hostEnd;
     const std::string_view host = rest.substr(0, hostEnd);
     if (host.empty() || host.front() == '.' || host.front() == '-' || host.back() == '.') return false;
     for (const char c : host)
-        if (!IsLetter(c) && !IsDigit(c) && c != '.' && c != '-') return false;  // no user part, no port tricks
+        if (!IsLetter(c) && !IsDigit(c) && c != '.' && c != '-')
+            return false;  // no user part, no port tricks
     for (const char c : rest.substr(hostEnd)) {
         const unsigned char u = static_cast<unsigned char>(c);
         if (u <= 0x20 || u >= 0x7F) return false;
-        if (c == '"' || c == '<' || c == '>' || c == '\\' || c == '`' || c == '{' || c == '}' || c == '|' || c == '^')
+        if (c == '"' || c == '<' || c == '>' || c == '\\' || c == '`' || c == '{' || c == '}' || c == '|' ||
+            c == '^')
             return false;
     }
     return true;

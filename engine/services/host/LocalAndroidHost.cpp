@@ -65,7 +65,8 @@ bool LocalAndroidHost::StartActivity(const AndroidIntent& intent) {
         }
         if (!installed || !IsOpenableHttpsAddress(intent.data)) {
             LogError("host: no app on this machine can view \"" + intent.data + "\"" +
-                     (installed ? " (only https addresses open here)" : " (package " + intent.package + " not installed)"));
+                     (installed ? " (only https addresses open here)"
+                                : " (package " + intent.package + " not installed)"));
             Record("StartActivity", std::move(args), false);
             return false;
         }

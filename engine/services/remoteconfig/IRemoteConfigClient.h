@@ -23,9 +23,9 @@ enum class FetchFailureReason { None = 0, Error = 1, Throttled = 2 };
 struct FetchInfo {
     LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;  // Pending also before any fetch
     FetchFailureReason failureReason = FetchFailureReason::None;
-    std::string failureText;         // why, for Error
-    double throttledEndTime = 0.0;   // client seconds until which fetches are refused (Throttled)
-    double fetchTime = 0.0;          // client seconds of the last successful fetch; 0: none yet
+    std::string failureText;        // why, for Error
+    double throttledEndTime = 0.0;  // client seconds until which fetches are refused (Throttled)
+    double fetchTime = 0.0;         // client seconds of the last successful fetch; 0: none yet
 };
 
 /// Main thread (the tasks complete on the client's thread; continuations come back in Poll).

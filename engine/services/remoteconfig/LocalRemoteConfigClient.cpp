@@ -33,8 +33,8 @@ ServiceTask<DependencyStatus> LocalRemoteConfigClient::CheckAndFixDependenciesAs
     return task;
 }
 
-std::optional<std::map<std::string, std::string>> LocalRemoteConfigClient::ReadValuesFile(const std::string& path,
-                                                                                          std::string& error) {
+std::optional<std::map<std::string, std::string>> LocalRemoteConfigClient::ReadValuesFile(
+    const std::string& path, std::string& error) {
     const std::string name = std::filesystem::path(path).filename().string();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -59,8 +59,8 @@ std::optional<std::map<std::string, std::string>> LocalRemoteConfigClient::ReadV
     return values;
 }
 
-LocalRemoteConfigClient::Answer LocalRemoteConfigClient::AskService(std::map<std::string, std::string>& values,
-                                                                    std::string& error) {
+LocalRemoteConfigClient::Answer LocalRemoteConfigClient::AskService(
+    std::map<std::string, std::string>& values, std::string& error) {
     std::string path;
     {
         std::lock_guard lock(mutex);

@@ -31,7 +31,8 @@ public:
     void Advance(double seconds) { worker.Advance(seconds); }
 
     /// Reads a values file: a JSON object of strings. Absent, with `error` naming the file and key.
-    static std::optional<std::map<std::string, std::string>> ReadValuesFile(const std::string& path, std::string& error);
+    static std::optional<std::map<std::string, std::string>> ReadValuesFile(const std::string& path,
+                                                                            std::string& error);
 
 protected:
     enum class Answer { Values, Error, Never };

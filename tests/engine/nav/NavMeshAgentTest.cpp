@@ -19,7 +19,8 @@ const glm::vec3 kWallCenter{0.0f, 3.0f, 0.0f};
 const glm::vec3 kWallSize{8.0f, 3.0f, 1.0f};
 
 bool InsideWall(const glm::vec3& p) {
-    return std::abs(p.x - kWallCenter.x) < kWallSize.x * 0.5f && std::abs(p.z - kWallCenter.z) < kWallSize.z * 0.5f;
+    return std::abs(p.x - kWallCenter.x) < kWallSize.x * 0.5f &&
+           std::abs(p.z - kWallCenter.z) < kWallSize.z * 0.5f;
 }
 
 class NavMeshAgentTest : public NavTest {};
@@ -167,7 +168,9 @@ TEST_F(NavMeshAgentTest, AgentsKeepApartAndARemovedAgentNoLongerCounts) {
     ASSERT_TRUE(a->SetDestination({6.0f, 0.0f, 0.0f}));
     ASSERT_TRUE(b->SetDestination({-6.0f, 0.0f, 0.0f}));
     float closest = 100.0f;
-    Frames(360, [&] { closest = std::min(closest, Flat(a->transform()->position(), b->transform()->position())); });
+    Frames(360, [&] {
+        closest = std::min(closest, Flat(a->transform()->position(), b->transform()->position()));
+    });
     EXPECT_GT(closest, 0.7f);  // radii 0.5 each; the crowd never lets them walk through each other
     EXPECT_LT(Flat(a->transform()->position(), {6.0f, 0.0f, 0.0f}), 0.5f);
     EXPECT_LT(Flat(b->transform()->position(), {-6.0f, 0.0f, 0.0f}), 0.5f);
@@ -231,7 +234,9 @@ TEST_F(NavMeshAgentTest, DestinationsOffTheMeshLeadToTheNearestReachablePoint) {
     EXPECT_GT(agent->destination().z, 9.0f);
     EXPECT_LT(agent->destination().z, 10.0f);
     EXPECT_LT(std::abs(agent->destination().x), 2.0f);
-    ASSERT_GT(FramesUntil([&] { return Flat(agent->transform()->position(), agent->destination()) < 0.3f; }, 900), 0);
+    ASSERT_GT(
+        FramesUntil([&] { return Flat(agent->transform()->position(), agent->destination()) < 0.3f; }, 900),
+        0);
 
     // Far from any mesh: refused, the path dropped, logged once.
     const glm::vec3 before = agent->transform()->position();

@@ -42,11 +42,13 @@ TEST_F(NavMeshBuildTest, OnlyEnabledStaticSolidCollidersOnWalkableLayersMakeTheM
         {"trigger", [](GameObject& f) { f.GetComponent<BoxCollider>()->isTrigger = true; }, false},
         {"disabled collider", [](GameObject& f) { f.GetComponent<BoxCollider>()->enabled = false; }, false},
         {"inactive object", [](GameObject& f) { f.SetActive(false); }, false},
-        {"under a Rigidbody", [](GameObject& f) {
+        {"under a Rigidbody",
+         [](GameObject& f) {
              GameObject* carrier = GameObject::Create("Platform");
              carrier->AddComponent<Rigidbody>()->isKinematic = true;
              f.transform()->SetParent(carrier->transform());
-         }, false},
+         },
+         false},
         {"disabled Rigidbody", [](GameObject& f) { f.AddComponent<Rigidbody>()->enabled = false; }, true},
     };
     for (const auto& c : cases) {

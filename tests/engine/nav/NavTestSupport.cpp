@@ -20,7 +20,8 @@ void NavTest::TearDown() {
     SetLogToStderr(true);
 }
 
-GameObject* NavTest::Slab(const std::string& name, const glm::vec3& topCenter, const glm::vec3& size, int layer) {
+GameObject* NavTest::Slab(const std::string& name, const glm::vec3& topCenter, const glm::vec3& size,
+                          int layer) {
     GameObject* object = GameObject::Create(name);
     object->SetLayer(layer);
     object->transform()->SetPosition(topCenter - glm::vec3{0.0f, size.y * 0.5f, 0.0f});
@@ -52,8 +53,9 @@ int NavTest::FramesUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 int NavTest::LinesWith(const std::string& text) const {
-    return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
-                                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(
+        std::count_if(log.Lines().begin(), log.Lines().end(),
+                      [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }

@@ -166,8 +166,7 @@ TEST_F(QueryTest, CollidersTheCastStartsInsideAreNeverReported) {
         EXPECT_EQ(hit->userId, 101u) << cast.name;
     }
     for (const auto& cast : kCastAlls) {
-        for (const RayHit& hit : cast.cast(*world, {}))
-            EXPECT_NE(hit.collider, around.collider) << cast.name;
+        for (const RayHit& hit : cast.cast(*world, {})) EXPECT_NE(hit.collider, around.collider) << cast.name;
     }
 }
 

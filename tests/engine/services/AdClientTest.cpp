@@ -30,7 +30,7 @@ struct Recorder {
     }
     IAdClient& client;
     std::thread::id mainThread = std::this_thread::get_id();
-    bool onMainThread = false;  // a listener call on the main thread: the client broke its contract
+    bool onMainThread = false;    // a listener call on the main thread: the client broke its contract
     std::vector<AdEvent> events;  // main thread only
 };
 
@@ -119,8 +119,8 @@ TEST(AdClient, RewardedAdPaysOnlyWhenWatchedToTheEnd) {
         EXPECT_TRUE(client.CloseFullScreenAd(ad));
         client.Advance(10.0);  // a reward due after the close must not come
         client.DrainMainThread();
-        std::vector<AdEventKind> expected = {AdEventKind::Loaded, AdEventKind::Opening, AdEventKind::Impression,
-                                             AdEventKind::Paid};
+        std::vector<AdEventKind> expected = {AdEventKind::Loaded, AdEventKind::Opening,
+                                             AdEventKind::Impression, AdEventKind::Paid};
         if (watchToEnd) expected.push_back(AdEventKind::EarnedReward);
         expected.push_back(AdEventKind::Closed);
         EXPECT_EQ(rec.Kinds(), expected);
@@ -165,7 +165,12 @@ TEST(AdClient, ExecutorRunsOnTheDrainingThreadInPostingOrder) {
     std::vector<int> ran;
     std::thread a([&] { client.RunOnMainThread([&] { ran.push_back(1); }); });
     a.join();
-    std::thread b([&] { client.RunOnMainThread([&] { ran.push_back(2); client.RunOnMainThread([&] { ran.push_back(3); }); }); });
+    std::thread b([&] {
+        client.RunOnMainThread([&] {
+            ran.push_back(2);
+            client.RunOnMainThread([&] { ran.push_back(3); });
+        });
+    });
     b.join();
     EXPECT_EQ(client.DrainMainThread(), 2);
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));

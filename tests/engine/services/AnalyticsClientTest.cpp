@@ -26,10 +26,14 @@ TEST(AnalyticsClient, EachEventIsOneEscapedLineWithoutSecrets) {
         std::string line;
     } cases[] = {
         {"InitSDK", {}, R"({"time":"T","event":"InitSDK"})"},
-        {"AD_Banner_Show", {{"n", int64_t{3}}, {"x", 0.5}, {"pos", std::string("top")}},
+        {"AD_Banner_Show",
+         {{"n", int64_t{3}}, {"x", 0.5}, {"pos", std::string("top")}},
          R"({"time":"T","event":"AD_Banner_Show","params":{"n":3,"x":0.5,"pos":"top"}})"},
-        {"say \"hi\"\nnext", {{"text", std::string("a\tb\\c")}}, R"({"time":"T","event":"say \"hi\"\nnext","params":{"text":"a\tb\\c"}})"},
-        {"login", {{"authToken", std::string("s3cr3t")}, {"user_password", std::string("pw")}},
+        {"say \"hi\"\nnext",
+         {{"text", std::string("a\tb\\c")}},
+         R"({"time":"T","event":"say \"hi\"\nnext","params":{"text":"a\tb\\c"}})"},
+        {"login",
+         {{"authToken", std::string("s3cr3t")}, {"user_password", std::string("pw")}},
          R"({"time":"T","event":"login","params":{"authToken":"<redacted>","user_password":"<redacted>"}})"},
         {"bad\xff", {}, "{\"time\":\"T\",\"event\":\"bad\xef\xbf\xbd\"}"},
     };

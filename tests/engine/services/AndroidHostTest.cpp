@@ -15,10 +15,20 @@ TEST(AndroidHost, PackageNamesMatchThePlatformPattern) {
         const char* name;
         bool valid;
     } cases[] = {
-        {"com.android.vending", true}, {"org.strike_squad.Game2", true}, {"a.b", true},
-        {"single", false},  {"", false},  {"com.", false},  {".com.x", false},  {"com..x", false},
-        {"com.1x", false},  {"_a.b", false},  {"com.x y", false},  {"com.x&id=evil", false},
-        {"com.x/../y", false},  {"com.x\n", false},
+        {"com.android.vending", true},
+        {"org.strike_squad.Game2", true},
+        {"a.b", true},
+        {"single", false},
+        {"", false},
+        {"com.", false},
+        {".com.x", false},
+        {"com..x", false},
+        {"com.1x", false},
+        {"_a.b", false},
+        {"com.x y", false},
+        {"com.x&id=evil", false},
+        {"com.x/../y", false},
+        {"com.x\n", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsValidPackageName(c.name), c.valid) << '"' << c.name << '"';
     EXPECT_FALSE(IsValidPackageName("a." + std::string(300, 'b')));
@@ -47,7 +57,8 @@ TEST(AndroidHost, OnlyWellFormedHttpsAddressesOpen) {
 
 TEST(AndroidHost, PackagesArePercentEncodedIntoAddresses) {
     EXPECT_EQ(PercentEncode("a.b_c-d~e f&g/é"), "a.b_c-d~e%20f%26g%2F%C3%A9");
-    EXPECT_EQ(PackageAddress("market://details?id=", "org.x.game").value_or(""), "market://details?id=org.x.game");
+    EXPECT_EQ(PackageAddress("market://details?id=", "org.x.game").value_or(""),
+              "market://details?id=org.x.game");
     EXPECT_FALSE(PackageAddress("market://details?id=", "org.x&y=1"));
 }
 
@@ -86,16 +97,24 @@ TEST(AndroidHost, CallsAreRecordedAndOnlyValidatedOnesOpen) {
     host.Quit();
     EXPECT_TRUE(host.QuitRequested());
 
-    EXPECT_EQ(host.Opened(), (std::vector<std::string>{"https://store.example.com/store/apps/details?id=org.x.game",
-                                                        "https://strikesquad.example.org/privacy"}));
+    EXPECT_EQ(host.Opened(),
+              (std::vector<std::string>{"https://store.example.com/store/apps/details?id=org.x.game",
+                                        "https://strikesquad.example.org/privacy"}));
     std::vector<std::pair<std::string, bool>> record;
     for (const HostCall& c : host.Calls()) record.emplace_back(c.op, c.accepted);
-    const std::vector<std::pair<std::string, bool>> expected = {
-        {"IsPackageInstalled", true}, {"IsPackageInstalled", true}, {"IsPackageInstalled", false},
-        {"StartActivity", false},     {"StartActivity", false},     {"StartActivity", false},
-        {"StartActivity", true},      {"OpenURL", false},
-        {"OpenURL", true},            {"StartChooser", true},       {"SetSystemUiVisibility", true},
-        {"GetAndroidOSVersion", true}, {"Quit", true}};
+    const std::vector<std::pair<std::string, bool>> expected = {{"IsPackageInstalled", true},
+                                                                {"IsPackageInstalled", true},
+                                                                {"IsPackageInstalled", false},
+                                                                {"StartActivity", false},
+                                                                {"StartActivity", false},
+                                                                {"StartActivity", false},
+                                                                {"StartActivity", true},
+                                                                {"OpenURL", false},
+                                                                {"OpenURL", true},
+                                                                {"StartChooser", true},
+                                                                {"SetSystemUiVisibility", true},
+                                                                {"GetAndroidOSVersion", true},
+                                                                {"Quit", true}};
     EXPECT_EQ(record, expected);
     EXPECT_EQ(host.Calls()[9].args[0], "Share Games");
 }

@@ -55,7 +55,8 @@ TEST(ConsentDialog, SectionsTakeTheirToggleStateWhenTheDialogCloses) {
     testsupport::ScratchFolder folder("consent");
     const std::string state = folder.File("consent.json");
     ConsentDialogContent content;
-    content.sections = {{"Ads", "Ads Personalization", "text", true, true}, {"Stats", "Statistics", "text", true, true}};
+    content.sections = {{"Ads", "Ads Personalization", "text", true, true},
+                        {"Stats", "Statistics", "text", true, true}};
     content.links = {{"Privacy", "https://t.example/privacy"}};
     {
         LocalConsentDialog dialog({}, state, true);

@@ -14,11 +14,12 @@ TEST(ServiceThread, AHandMovedClockRunsEachTaskAtItsOwnTimeOnTheWorker) {
     eng::ServiceThread worker("test", true);
     std::vector<double> ranAt;  // written on the worker, read after Advance returns
     bool onWorker = true;
-    for (const double due : {3.0, 1.0, 1.0}) worker.Schedule(due, [&] {
-        ranAt.push_back(worker.Now());
-        onWorker = onWorker && worker.OnWorker();
-        if (ranAt.size() == 2) worker.Schedule(0.5, [&] { ranAt.push_back(worker.Now()); });
-    });
+    for (const double due : {3.0, 1.0, 1.0})
+        worker.Schedule(due, [&] {
+            ranAt.push_back(worker.Now());
+            onWorker = onWorker && worker.OnWorker();
+            if (ranAt.size() == 2) worker.Schedule(0.5, [&] { ranAt.push_back(worker.Now()); });
+        });
     std::atomic<int> dueNow{0};
     worker.Schedule(0.0, [&] {
         ++dueNow;

@@ -26,12 +26,20 @@ TEST(ServicesConfig, BadValuesNameTheFileAndKey) {
     } cases[] = {
         {"[1]", "services.json: (top level): expected an object, found [1]"},
         {"{", "services.json: not valid JSON"},
-        {R"({"ads":{"initSeconds":"soon"}})", "services.json: ads.initSeconds: expected a number >= 0, found \"soon\""},
-        {R"({"ads":{"units":{"u1":{"outcome":"maybe"}}}})", "services.json: ads.units.u1.outcome: expected one of \"fill\", \"fail\", \"never\", found \"maybe\""},
-        {R"({"ads":{"units":{"u1":{"loadError":{"code":1.5}}}}})", "services.json: ads.units.u1.loadError.code: expected a whole number, found 1.5"},
-        {R"({"consent":{"location":"mars"}})", "services.json: consent.location: expected one of \"unknown\", \"inside\", \"outside\", found \"mars\""},
-        {R"({"identifiers":{"test":{"BannerID1":7}}})", "services.json: identifiers.test.BannerID1: expected a string, found 7"},
-        {R"({"host":{"installedPackages":"a.b"}})", "services.json: host.installedPackages: expected an array of strings, found \"a.b\""},
+        {R"({"ads":{"initSeconds":"soon"}})",
+         "services.json: ads.initSeconds: expected a number >= 0, found \"soon\""},
+        {R"({"ads":{"units":{"u1":{"outcome":"maybe"}}}})",
+         "services.json: ads.units.u1.outcome: expected one of \"fill\", \"fail\", \"never\", found "
+         "\"maybe\""},
+        {R"({"ads":{"units":{"u1":{"loadError":{"code":1.5}}}}})",
+         "services.json: ads.units.u1.loadError.code: expected a whole number, found 1.5"},
+        {R"({"consent":{"location":"mars"}})",
+         "services.json: consent.location: expected one of \"unknown\", \"inside\", \"outside\", found "
+         "\"mars\""},
+        {R"({"identifiers":{"test":{"BannerID1":7}}})",
+         "services.json: identifiers.test.BannerID1: expected a string, found 7"},
+        {R"({"host":{"installedPackages":"a.b"}})",
+         "services.json: host.installedPackages: expected an array of strings, found \"a.b\""},
     };
     for (const auto& c : cases) {
         std::string error;

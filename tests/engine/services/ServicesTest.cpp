@@ -38,7 +38,8 @@ TEST_F(ServicesTest, PollRunsTheAdExecutorAndTheRemoteConfigContinuations) {
     auto* remote = dynamic_cast<ScriptedRemoteConfigClient*>(Services::RemoteConfig());
     ASSERT_TRUE(ads && remote);
     int ran = 0;
-    const AdObjectId ad = ads->CreateInterstitial("i", [&](const AdEvent&) { ads->RunOnMainThread([&] { ++ran; }); });
+    const AdObjectId ad =
+        ads->CreateInterstitial("i", [&](const AdEvent&) { ads->RunOnMainThread([&] { ++ran; }); });
     ads->LoadAd(ad, {});
     remote->FetchAsync(0.0).ContinueWithOnMainThread([&](const ServiceTask<bool>&) { ++ran; });
     ads->Advance(1.0);
@@ -79,8 +80,11 @@ TEST(LocalAdClient, TheShippedSettingsDriveARealClockClient) {
     for (auto& [id, unit] : settings.units) unit.loadSeconds = 0.01;  // the shipped latencies, shortened
     LocalAdClient client(settings);
     std::vector<AdEvent> events;
-    const auto listener = [&](const AdEvent& e) { client.RunOnMainThread([&events, e] { events.push_back(e); }); };
-    const AdObjectId failing = client.CreateBanner("ssq-test/banner-1", AdSize::Banner(), AdPosition::Bottom, listener);
+    const auto listener = [&](const AdEvent& e) {
+        client.RunOnMainThread([&events, e] { events.push_back(e); });
+    };
+    const AdObjectId failing =
+        client.CreateBanner("ssq-test/banner-1", AdSize::Banner(), AdPosition::Bottom, listener);
     const AdObjectId refusing = client.CreateRewarded("ssq-test/reward-3", listener);
     client.LoadAd(failing, {});
     client.LoadAd(refusing, {});
@@ -108,8 +112,10 @@ public:
         setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
     }
     ~ScratchXdg() {
-        if (previous) setenv("XDG_DATA_HOME", previous->c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        if (previous)
+            setenv("XDG_DATA_HOME", previous->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
     }
     testsupport::ScratchFolder folder;
     std::optional<std::string> previous;

@@ -30,8 +30,9 @@ protected:
 
 TEST_F(UIDrawListBuilderTest, VisibleWidgetsBecomeItemsBottomFirstAndBrokenOnesDrawNothing) {
     testsupport::ScratchDataDir data("ui_draw_list");
-    data.Write("ui/atlas.json",
-               R"({"texture": "ui/atlas.png", "sprites": [{"name": "Fire", "x": 4, "y": 8, "width": 16, "height": 32}]})");
+    data.Write(
+        "ui/atlas.json",
+        R"({"texture": "ui/atlas.png", "sprites": [{"name": "Fire", "x": 4, "y": 8, "width": 16, "height": 32}]})");
     eng::GameObject* root = MakeRoot();
     auto* title = Make<eng::UILabel>("Title", {10, 400}, {200, 40}, 3, root);
     title->text = "Ready";

@@ -49,12 +49,17 @@ protected:
 
 TEST_F(HelpTextTest, TheControlsListNamesOnlyControlsThatWork) {
     const std::string& text = HelpText::ControlsText();
-    EXPECT_EQ(text.rfind("Mouse 2 (hold) : look around\nMouse 1 (holding Mouse 2) : fire weapon\nZ : raise sights\n", 0), 0u);
+    EXPECT_EQ(
+        text.rfind(
+            "Mouse 2 (hold) : look around\nMouse 1 (holding Mouse 2) : fire weapon\nZ : raise sights\n", 0),
+        0u);
     EXPECT_FALSE(text.ends_with("\n"));
-    for (const char* line : {"W : forward", "Space : jump", "Left Ctrl : crouch", "R : reload", "1 - 6 : select weapon"})
+    for (const char* line :
+         {"W : forward", "Space : jump", "Left Ctrl : crouch", "R : reload", "1 - 6 : select weapon"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     // The game has no physics-object dragging, and Escape opens no exit in a mission.
-    for (const char* missing : {"physics object", "Esc :"}) EXPECT_EQ(text.find(missing), std::string::npos) << missing;
+    for (const char* missing : {"physics object", "Esc :"})
+        EXPECT_EQ(text.find(missing), std::string::npos) << missing;
 }
 
 TEST_F(HelpTextTest, MovingAt2sKeepsThePromptTo5sThenFadesForASecond) {
@@ -134,7 +139,8 @@ protected:
     FPSRigidBodyWalker* walker = nullptr;
     Footsteps* steps = nullptr;
     eng::AudioClipPtr dirt = eng::AudioClip::Create("dirt", 0.1), wood = eng::AudioClip::Create("wood", 0.1),
-                      metal = eng::AudioClip::Create("metal", 0.1), water = eng::AudioClip::Create("water", 0.1),
+                      metal = eng::AudioClip::Create("metal", 0.1),
+                      water = eng::AudioClip::Create("water", 0.1),
                       climb = eng::AudioClip::Create("climb", 0.1);
 
     void SetUp() override {
@@ -158,10 +164,10 @@ TEST_F(FootstepsTest, TheStepSoundFollowsTheGroundAndTheWalkersState) {
         float sinceLanding;
         const char* material;
         const char* expected;  // null: nothing plays
-    } cases[] = {{true, false, false, 1.0f, "Wood", "wood"},    {true, false, false, 1.0f, "Metal", "metal"},
-                 {true, false, false, 1.0f, "Dirt", "dirt"},    {true, false, false, 1.0f, "Untagged", "dirt"},
-                 {true, false, false, 0.3f, "Wood", nullptr},   {false, false, false, 1.0f, "Wood", nullptr},
-                 {true, true, false, 0.1f, "Wood", "water"},    {false, false, true, 0.1f, "Metal", "climb"}};
+    } cases[] = {{true, false, false, 1.0f, "Wood", "wood"},  {true, false, false, 1.0f, "Metal", "metal"},
+                 {true, false, false, 1.0f, "Dirt", "dirt"},  {true, false, false, 1.0f, "Untagged", "dirt"},
+                 {true, false, false, 0.3f, "Wood", nullptr}, {false, false, false, 1.0f, "Wood", nullptr},
+                 {true, true, false, 0.1f, "Wood", "water"},  {false, false, true, 0.1f, "Metal", "climb"}};
     for (const auto& c : cases) {
         walker->grounded = c.grounded;
         walker->inWater = c.inWater;

@@ -1,9 +1,8 @@
 // The walker's steady speeds, measured on the shipped player rig over a floor of ordinary friction:
 // the capsule must not lose speed to the floor it is pressed on.
 
-#include <memory>
-
 #include <glm/geometric.hpp>
+#include <memory>
 
 #include "BodyTestSupport.h"
 #include "core/GameR.h"

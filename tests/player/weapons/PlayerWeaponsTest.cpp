@@ -2,8 +2,8 @@
 // the bounds of weaponOrder.
 
 #include "WeaponTestSupport.h"
-#include "core/WeaponR.h"
 #include "core/PlayerR.h"
+#include "core/WeaponR.h"
 #include "engine/anim/Animation.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"

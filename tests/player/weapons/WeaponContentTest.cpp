@@ -47,7 +47,8 @@ TEST_F(WeaponTest, EveryCatalogueWeaponHasItsObjectAndClips) {
         const eng::Transform* parts = w.weaponMesh->transform();
         auto drawn = [&](std::initializer_list<const char*> names) {
             for (const char* name : names)
-                if (const eng::Transform* t = parts->Find(name)) return t->gameObject()->GetComponent<eng::MeshRenderer>() != nullptr;
+                if (const eng::Transform* t = parts->Find(name))
+                    return t->gameObject()->GetComponent<eng::MeshRenderer>() != nullptr;
             return false;
         };
         EXPECT_TRUE(drawn({"Receiver", "Slide"}));
