@@ -2,6 +2,7 @@
 // GameObject: a named, tagged, layered node of the scene with one Transform and owned components.
 // Also the scene-wide finds and the free functions Instantiate, Destroy and DontDestroyOnLoad.
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/MessageArg.h"
 #include "engine/scene/MessageId.h"
 #include "engine/scene/SceneObject.h"
@@ -157,11 +159,36 @@ T* GameObject::AddComponent() {
     return static_cast<T*>(AddComponent(ComponentRegistry::Register<T>()));
 }
 
+namespace detail {
+/// Whether the components of each type are T's, by type index: -1 not asked yet, else 0 or 1. Every
+/// component of a type is made by that type's factory, so one dynamic_cast per type answers for all.
+template <class T>
+std::vector<int8_t>& IsATable() {
+    static std::vector<int8_t> table;
+    return table;
+}
+
+/// `c` as a T (subtypes count), or null.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        std::vector<int8_t>& table = IsATable<T>();
+        const uint32_t index = c->type().index();
+        if (index >= table.size()) table.resize(index + 1, -1);
+        int8_t& known = table[index];
+        if (known < 0) known = dynamic_cast<T*>(c) != nullptr;
+        return known ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);  // an interface beside Component: a cross cast each time
+    }
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : componentList)
         if (!c->dead)
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = detail::ComponentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -170,7 +197,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : componentList)
         if (!c->dead)
-            if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (T* t = detail::ComponentAs<T>(c.get())) found.push_back(t);
     return found;
 }
 

@@ -162,6 +162,25 @@ TEST_F(SceneMessages, ComponentQueriesWalkTheHierarchyAndSkipInactiveObjectsUnle
     EXPECT_EQ(deep->GetComponentInParent<Enemy>(true), zombie);
 }
 
+TEST_F(SceneMessages, TypeQueriesGiveEachObjectItsOwnAnswerWhateverWasAskedBefore) {
+    // One answer is learnt per component type: asking of one object must not colour the next.
+    GameObject* plain = GameObject::Create("Plain");
+    auto* enemy = plain->AddComponent<Enemy>();
+    GameObject* mixed = GameObject::Create("Mixed");
+    mixed->AddComponent<Receiver>();
+    auto* zombie = mixed->AddComponent<Zombie>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(plain->GetComponent<Zombie>(), nullptr) << "a base is not its subtype";
+        EXPECT_EQ(plain->GetComponent<Enemy>(), enemy);
+        EXPECT_EQ(mixed->GetComponent<Enemy>(), zombie) << "found past a component of another type";
+        EXPECT_EQ(mixed->GetComponent<Zombie>(), zombie);
+        EXPECT_EQ(mixed->GetComponent<eng::Component>(), mixed->GetComponent<Receiver>());
+        EXPECT_EQ(mixed->GetComponents<Enemy>(), (std::vector<Enemy*>{zombie}));
+        EXPECT_EQ(plain->GetComponent<Receiver>(), nullptr);
+    }
+}
+
 TEST_F(SceneMessages, FindsByNameAndTagSeeActiveObjectsInCreationOrder) {
     GameObject* a = GameObject::Create("Gangster");
     a->tag = "Gangsters";
