@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/log/Log.h"
@@ -46,36 +47,66 @@ glm::vec3 QuatToEuler(const glm::quat& rotation) {
 
 // --- World pose ---------------------------------------------------------------------------------
 
-glm::vec3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
+namespace {
+// Every computation gets a number of its own, so a new parent can never match an old one's.
+uint64_t nextWorldVersion = 1;
+
+/// Bitwise: a value written back unchanged keeps the cache, and a NaN equals itself.
+template <class V>
+bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
 }
+}  // namespace
+
+const Transform::WorldState& Transform::World() const {
+    const WorldState* above = parentTransform ? &parentTransform->World() : nullptr;
+    WorldState& w = world;
+    if (w.version != 0 && w.parent == parentTransform && (!above || above->version == w.parentVersion) &&
+        SameBits(w.localPosition, localPosition) && SameBits(w.localRotation, localRotation) &&
+        SameBits(w.localScale, localScale))
+        return w;
+    w.localPosition = localPosition;
+    w.localRotation = localRotation;
+    w.localScale = localScale;
+    w.parent = parentTransform;
+    w.parentVersion = above ? above->version : 0;
+    w.version = nextWorldVersion++;
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
+    local = glm::scale(local, localScale);
+    if (above) {
+        w.localToWorld = above->localToWorld * local;
+        w.position = glm::vec3(above->localToWorld * glm::vec4(localPosition, 1.0f));
+        w.rotation = above->rotation * localRotation;
+        w.lossyScale = above->lossyScale * localScale;
+    } else {
+        w.localToWorld = local;
+        w.position = localPosition;
+        w.rotation = localRotation;
+        w.lossyScale = localScale;
+    }
+    return w;
+}
+
+glm::vec3 Transform::position() const { return World().position; }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {
     localPosition = parentTransform ? parentTransform->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
-glm::quat Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
-}
+glm::quat Transform::rotation() const { return World().rotation; }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
     localRotation =
         parentTransform ? glm::inverse(parentTransform->rotation()) * worldRotation : worldRotation;
 }
 
-glm::vec3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
-}
+glm::vec3 Transform::lossyScale() const { return World().lossyScale; }
 
 glm::vec3 Transform::forward() const { return rotation() * kForward; }
 glm::vec3 Transform::right() const { return rotation() * kRight; }
 glm::vec3 Transform::up() const { return rotation() * kUp; }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
-    local = glm::scale(local, localScale);
-    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
-}
+glm::mat4 Transform::localToWorldMatrix() const { return World().localToWorld; }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 

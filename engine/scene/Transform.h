@@ -20,8 +20,9 @@ glm::quat EulerToQuat(const glm::vec3& degrees);
 /// Euler angles in degrees, each in [0, 360), of a rotation (the inverse of EulerToQuat).
 glm::vec3 QuatToEuler(const glm::quat& rotation);
 
-/// Every GameObject has exactly one Transform, which lives and dies with it. World-space values are
-/// computed from the parent chain on each call; the local values are plain fields.
+/// Every GameObject has exactly one Transform, which lives and dies with it. The local values are plain
+/// fields; the world-space values are kept from the last read and computed again only when a local
+/// value or the parent of this transform or of one above it has changed since.
 class Transform {
 public:
     Transform(const Transform&) = delete;
@@ -84,15 +85,37 @@ public:
     /// True when `ancestor` is this transform or one of its parents.
     bool IsChildOf(const Transform* ancestor) const;
 
+    /// Changes whenever the world pose or scale may have changed since the last call (a local value
+    /// here or above, or a parent, changed); equal values mean nothing moved. For caches of derived
+    /// state, such as the physics copy of a static collider.
+    uint64_t worldVersion() const { return World().version; }
+
 private:
     friend class GameObject;
     friend class World;
     explicit Transform(GameObject& object) : owner(&object) {}
     void DetachFromParent();
 
+    /// The world values of the last computation and what they were computed from.
+    struct WorldState {
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 localScale{1.0f};
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        uint64_t version = 0;  // 0: never computed
+        glm::mat4 localToWorld{1.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 lossyScale{1.0f};
+    };
+    /// The world values, brought up to date with the parent chain first.
+    const WorldState& World() const;
+
     GameObject* owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;  // in sibling order
+    mutable WorldState world;
 };
 
 }  // namespace eng
