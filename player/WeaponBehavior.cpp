@@ -181,8 +181,13 @@ PlayerWeapons* WeaponBehavior::Root() const {
 eng::AudioSource* WeaponBehavior::RootSource(size_t index) const {
     eng::GameObject* root = weaponObj.Get();
     if (!root) return nullptr;
-    const std::vector<eng::AudioSource*> sources = root->GetComponents<eng::AudioSource>();
-    return index < sources.size() ? sources[index] : nullptr;
+    // Asked several times a frame: count along the components instead of collecting them.
+    for (const auto& c : root->components()) {
+        if (!eng::ResolveHandle(c->handle())) continue;  // destroyed, awaiting the end of the frame
+        if (eng::AudioSource* source = eng::detail::ComponentAs<eng::AudioSource>(c.get()))
+            if (index-- == 0) return source;
+    }
+    return nullptr;
 }
 
 eng::Animation* WeaponBehavior::Model() const {

@@ -168,19 +168,19 @@ std::vector<int8_t>& IsATable() {
     return table;
 }
 
-/// `c` as a T (subtypes count), or null.
+/// `c` as a T (subtypes count, and interfaces a component type implements beside Component), or null.
 template <class T>
 T* ComponentAs(Component* c) {
-    if constexpr (std::is_base_of_v<Component, T>) {
-        std::vector<int8_t>& table = IsATable<T>();
-        const uint32_t index = c->type().index();
-        if (index >= table.size()) table.resize(index + 1, -1);
-        int8_t& known = table[index];
-        if (known < 0) known = dynamic_cast<T*>(c) != nullptr;
-        return known ? static_cast<T*>(c) : nullptr;
-    } else {
-        return dynamic_cast<T*>(c);  // an interface beside Component: a cross cast each time
-    }
+    std::vector<int8_t>& table = IsATable<T>();
+    const uint32_t index = c->type().index();
+    if (index >= table.size()) table.resize(index + 1, -1);
+    int8_t& known = table[index];
+    if (known < 0) known = dynamic_cast<T*>(c) != nullptr;
+    if (!known) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);  // a cross cast, only for the types that have T
 }
 }  // namespace detail
 

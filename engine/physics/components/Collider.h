@@ -91,6 +91,15 @@ private:
     float lastFriction = 0.6f;
     float lastBounciness = 0.0f;
     std::string lastProblem;  // why the shape was last refused (logged once per distinct reason)
+    // Where the collider sits on its body and its world scale, with the transform versions they were
+    // read at: unchanged versions mean nothing above it moved, so the step need not read them again.
+    glm::vec3 frameRelativePosition{0.0f};
+    glm::quat frameRelativeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 frameScale{1.0f};
+    const Rigidbody* frameOwner = nullptr;
+    uint64_t frameVersion = 0;
+    uint64_t frameOwnerVersion = 0;
+    uint64_t poseVersion = 0;  // transform version of lastPosition / lastRotation
     bool registered = false;
 };
 

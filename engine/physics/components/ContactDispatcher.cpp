@@ -52,9 +52,10 @@ void Call(ICollisionListener& listener, const Pending& event, Collider& other, c
 
 /// Every listening component of `target` that is enabled on an active object at its turn.
 void DeliverTo(GameObject& target, const Pending& event) {
+    // Taken first: a callback may add or remove components. Most objects have one listener at most.
     std::vector<Ref<Component>> listeners;
     for (const auto& c : target.components())
-        if (dynamic_cast<ICollisionListener*>(c.get())) listeners.emplace_back(c.get());
+        if (detail::ComponentAs<ICollisionListener>(c.get())) listeners.emplace_back(c.get());
     for (const Ref<Component>& ref : listeners) {
         Component* component = ref.Get();
         Collider* other = event.other.Get();
@@ -68,7 +69,7 @@ void DeliverTo(GameObject& target, const Pending& event) {
         if (event.type == Type::CollisionEnter || event.type == Type::CollisionStay)
             collision.contacts = event.contacts;
         try {
-            Call(*dynamic_cast<ICollisionListener*>(component), event, *other, collision);
+            Call(*detail::ComponentAs<ICollisionListener>(component), event, *other, collision);
         } catch (const std::exception& e) {
             LogError(std::string(kCallbackNames[static_cast<int>(event.type)]) + " on '" + target.name +
                      "' (" + component->type().name() + ") threw: " + e.what());

@@ -114,7 +114,8 @@ uint64_t PhysicsScene::UserIdOf(const Component& component) {
 
 Collider* PhysicsScene::ColliderOf(uint64_t userId) {
     const HandleId id{static_cast<uint32_t>(userId >> 32), static_cast<uint32_t>(userId & 0xFFFFFFFFu)};
-    return dynamic_cast<Collider*>(ResolveHandle(id));
+    // Ids are made from colliders only, and a handle that still resolves names the same object.
+    return static_cast<Collider*>(static_cast<Component*>(ResolveHandle(id)));
 }
 
 physics::BodyId PhysicsScene::BodyOf(const Rigidbody& body) { return body.bodyId; }
@@ -245,16 +246,33 @@ void PhysicsScene::Detach(Collider& collider) {
 }
 
 PhysicsScene::Placement PhysicsScene::Place(Collider& collider, const Rigidbody* owner) {
+    return Place(collider, owner, collider.transform()->worldVersion());
+}
+
+PhysicsScene::Placement PhysicsScene::Place(Collider& collider, const Rigidbody* owner, uint64_t version) {
     const Transform& t = *collider.transform();
-    glm::vec3 relativePosition{0.0f};
-    glm::quat relativeRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    if (owner && owner->gameObject() != collider.gameObject()) {
-        const Transform& ot = *owner->transform();
-        const glm::quat inverse = glm::inverse(ot.rotation());
-        relativePosition = inverse * (t.position() - ot.position());
-        relativeRotation = inverse * t.rotation();
+    const bool onOtherObject = owner && owner->gameObject() != collider.gameObject();
+    const uint64_t ownerVersion = onOtherObject ? owner->transform()->worldVersion() : 0;
+    if (version != collider.frameVersion || ownerVersion != collider.frameOwnerVersion ||
+        owner != collider.frameOwner) {
+        glm::vec3 relativePosition{0.0f};
+        glm::quat relativeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        if (onOtherObject) {
+            const Transform& ot = *owner->transform();
+            const glm::quat inverse = glm::inverse(ot.rotation());
+            relativePosition = inverse * (t.position() - ot.position());
+            relativeRotation = inverse * t.rotation();
+        }
+        collider.frameRelativePosition = relativePosition;
+        collider.frameRelativeRotation = relativeRotation;
+        collider.frameScale = t.lossyScale();
+        collider.frameOwner = owner;
+        collider.frameVersion = version;
+        collider.frameOwnerVersion = ownerVersion;
     }
-    const glm::vec3 scale = t.lossyScale();
+    const glm::vec3 relativePosition = collider.frameRelativePosition;
+    const glm::quat relativeRotation = collider.frameRelativeRotation;
+    const glm::vec3 scale = collider.frameScale;
     Placement placed;
     placed.shape = collider.MakeShape(scale);
     if (owner) placed.shape = MovableShape(placed.shape, collider);
@@ -275,6 +293,7 @@ void PhysicsScene::Attach(Collider& collider) {
     collider.lastParent = t.parent();
     collider.lastPosition = t.position();
     collider.lastRotation = t.rotation();
+    collider.poseVersion = t.worldVersion();
     collider.lastLayer = collider.gameObject()->layer();
     collider.lastTrigger = collider.isTrigger;
     collider.lastFriction = collider.friction;
@@ -501,7 +520,8 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
         Attach(collider);
         return;
     }
-    const Placement placed = Place(collider, owner);
+    const uint64_t version = t.worldVersion();
+    const Placement placed = Place(collider, owner, version);
     const bool materialChanged =
         collider.friction != collider.lastFriction || collider.bounciness != collider.lastBounciness;
     if (placed.offset != collider.lastOffset || placed.offsetRotation != collider.lastOffsetRotation ||
@@ -517,7 +537,8 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
         }
         collider.lastShape = placed.shape;
     }
-    if (!owner) {
+    // Static scenery: nothing to send while its transform and those above it stay as they were.
+    if (!owner && version != collider.poseVersion) {
         const glm::vec3 position = t.position();
         const glm::quat rotation = t.rotation();
         if (position != collider.lastPosition || rotation != collider.lastRotation) {
@@ -525,6 +546,7 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
             collider.lastPosition = position;
             collider.lastRotation = rotation;
         }
+        collider.poseVersion = version;
     }
     const int layer = collider.gameObject()->layer();
     if (layer != collider.lastLayer) worldPtr->SetColliderLayer(collider.colliderId, layer);
@@ -534,14 +556,13 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
     collider.lastTrigger = collider.isTrigger;
 }
 
-std::vector<Rigidbody*> PhysicsScene::ByDepth() const {
-    std::vector<std::pair<int, Rigidbody*>> ranked;
-    ranked.reserve(bodies.size());
+const std::vector<Rigidbody*>& PhysicsScene::ByDepth() {
+    // Kept between steps: the step runs every fixed update and would allocate twice each time.
+    ranked.clear();
     for (Rigidbody* body : bodies) ranked.emplace_back(Depth(*body->transform()), body);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Rigidbody*> ordered;
-    ordered.reserve(ranked.size());
+    ordered.clear();
     for (const auto& entry : ranked) ordered.push_back(entry.second);
     return ordered;
 }
