@@ -521,6 +521,16 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
         return;
     }
     const uint64_t version = t.worldVersion();
+    Collider::ShapeFields fields;
+    const bool fieldsKnown = collider.GetShapeFields(fields);
+    // Static scenery that nothing touched since the last step: the usual case, and nothing to do.
+    if (!owner && fieldsKnown && collider.lastFieldsKnown && version == collider.frameVersion &&
+        version == collider.poseVersion && fields == collider.lastFields &&
+        collider.friction == collider.lastFriction && collider.bounciness == collider.lastBounciness &&
+        collider.isTrigger == collider.lastTrigger && collider.gameObject()->layer() == collider.lastLayer)
+        return;
+    collider.lastFields = fields;
+    collider.lastFieldsKnown = fieldsKnown;
     const Placement placed = Place(collider, owner, version);
     const bool materialChanged =
         collider.friction != collider.lastFriction || collider.bounciness != collider.lastBounciness;
