@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/log/Log.h"
@@ -54,7 +56,8 @@ uint64_t nextWorldVersion = 1;
 /// Bitwise: a value written back unchanged keeps the cache, and a NaN equals itself.
 template <class V>
 bool SameBits(const V& a, const V& b) {
-    return std::memcmp(&a, &b, sizeof(V)) == 0;
+    using Words = std::array<uint32_t, sizeof(V) / sizeof(uint32_t)>;
+    return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
 }
 }  // namespace
 
@@ -101,6 +104,24 @@ void Transform::SetRotation(const glm::quat& worldRotation) {
 }
 
 glm::vec3 Transform::lossyScale() const { return World().lossyScale; }
+
+glm::vec3 Transform::eulerAngles() const {
+    const WorldState& w = World();
+    if (eulerVersion != w.version) {
+        euler = QuatToEuler(w.rotation);
+        eulerVersion = w.version;
+    }
+    return euler;
+}
+
+glm::vec3 Transform::localEulerAngles() const {
+    if (!localEulerValid || !SameBits(localEulerOf, localRotation)) {
+        localEuler = QuatToEuler(localRotation);
+        localEulerOf = localRotation;
+        localEulerValid = true;
+    }
+    return localEuler;
+}
 
 glm::vec3 Transform::forward() const { return rotation() * kForward; }
 glm::vec3 Transform::right() const { return rotation() * kRight; }

@@ -3,6 +3,7 @@
 // Conventions: +Z forward, +Y up, +X right; euler angles in degrees applied Z, then X, then Y.
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -33,7 +34,7 @@ public:
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
 
-    glm::vec3 localEulerAngles() const { return QuatToEuler(localRotation); }
+    glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = EulerToQuat(degrees); }
 
     // --- World pose -----------------------------------------------------------------------------
@@ -41,7 +42,7 @@ public:
     void SetPosition(const glm::vec3& worldPosition);
     glm::quat rotation() const;
     void SetRotation(const glm::quat& worldRotation);
-    glm::vec3 eulerAngles() const { return QuatToEuler(rotation()); }
+    glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
     /// World scale as the product of the chain's scales (exact without rotated, non-uniform parents).
     glm::vec3 lossyScale() const;
@@ -116,6 +117,12 @@ private:
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;  // in sibling order
     mutable WorldState world;
+    // Euler angles of the last call, kept: game code asks for them every frame.
+    mutable glm::vec3 euler{0.0f};
+    mutable uint64_t eulerVersion = 0;
+    mutable glm::vec3 localEuler{0.0f};
+    mutable glm::quat localEulerOf{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool localEulerValid = false;
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include "engine/physics/components/PhysicsScene.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -37,6 +39,13 @@ int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
     return depth;
+}
+
+/// Bitwise, without a call: run for every static collider in every step.
+using ShapeFields = std::array<float, 8>;  // Collider::ShapeFields
+bool SameFields(const ShapeFields& a, const ShapeFields& b) {
+    using Words = std::array<uint64_t, sizeof(ShapeFields) / sizeof(uint64_t)>;
+    return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
 }
 
 bool SameShape(const physics::ColliderShape& a, const physics::ColliderShape& b) {
@@ -525,7 +534,7 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
     const bool fieldsKnown = collider.GetShapeFields(fields);
     // Static scenery that nothing touched since the last step: the usual case, and nothing to do.
     if (!owner && fieldsKnown && collider.lastFieldsKnown && version == collider.frameVersion &&
-        version == collider.poseVersion && fields == collider.lastFields &&
+        version == collider.poseVersion && SameFields(fields, collider.lastFields) &&
         collider.friction == collider.lastFriction && collider.bounciness == collider.lastBounciness &&
         collider.isTrigger == collider.lastTrigger && collider.gameObject()->layer() == collider.lastLayer)
         return;

@@ -166,7 +166,9 @@ TEST_F(ColliderComponentTest, StaticCollidersLeftAloneForStepsStillFollowEachLat
         Steps(1);
         const bool found = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, ~(1 << 3));
         EXPECT_EQ(found, step.distance > 0);
-        if (found) EXPECT_NEAR(hit.distance, step.distance, 1e-3f);
+        if (found) {
+            EXPECT_NEAR(hit.distance, step.distance, 1e-3f);
+        }
     }
 }
 
