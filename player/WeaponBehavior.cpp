@@ -159,18 +159,15 @@ void PlayOneShotOn(eng::AudioSource* source, const eng::AudioClipPtr& clip) {
 // ---- Links ------------------------------------------------------------------------------------
 
 FPSRigidBodyWalker* WeaponBehavior::Walker() const {
-    eng::GameObject* p = playerObj.Get();
-    return p ? p->GetComponent<FPSRigidBodyWalker>() : nullptr;
+    return walkerCache.Get(playerObj.Get());
 }
 
 FPSPlayer* WeaponBehavior::Player() const {
-    eng::GameObject* p = playerObj.Get();
-    return p ? p->GetComponent<FPSPlayer>() : nullptr;
+    return playerCache.Get(playerObj.Get());
 }
 
 Ironsights* WeaponBehavior::Sights() const {
-    eng::GameObject* p = playerObj.Get();
-    return p ? p->GetComponent<Ironsights>() : nullptr;
+    return sightsCache.Get(playerObj.Get());
 }
 
 PlayerWeapons* WeaponBehavior::Root() const {

@@ -249,6 +249,26 @@ T* Component::GetComponentInParent(bool includeInactive) const {
     return owner ? owner->GetComponentInParent<T>(includeInactive) : nullptr;
 }
 
+/// The first T on an object, kept between calls while that object and that component live: for a
+/// component that asks for the same neighbour every frame. Reads as GetComponent<T> does.
+template <class T>
+class CachedComponent {
+public:
+    T* Get(const GameObject* object) const {
+        if (!object) return nullptr;
+        if (object->handle() == owner)
+            if (T* t = found.Get()) return t;
+        T* t = object->GetComponent<T>();
+        owner = object->handle();
+        found = t;
+        return t;
+    }
+
+private:
+    mutable HandleId owner;
+    mutable Ref<T> found;
+};
+
 namespace detail {
 template <class T>
 Component* FindComponentOn(GameObject& object) {

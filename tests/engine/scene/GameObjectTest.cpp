@@ -181,6 +181,27 @@ TEST_F(SceneMessages, TypeQueriesGiveEachObjectItsOwnAnswerWhateverWasAskedBefor
     }
 }
 
+TEST_F(SceneMessages, AKeptComponentLookupAnswersAsGetComponentThroughDestructionAndOtherObjects) {
+    GameObject* a = GameObject::Create("A");
+    auto* first = a->AddComponent<Zombie>();
+    auto* second = a->AddComponent<Zombie>();
+    GameObject* b = GameObject::Create("B");
+    auto* other = b->AddComponent<Zombie>();
+    eng::CachedComponent<Enemy> cache;
+    EXPECT_EQ(cache.Get(nullptr), nullptr);
+    EXPECT_EQ(cache.Get(a), first);
+    EXPECT_EQ(cache.Get(b), other) << "another object, another answer";
+    EXPECT_EQ(cache.Get(a), first);
+    eng::Destroy(first);
+    eng::Engine::Frame(0.02);
+    EXPECT_EQ(cache.Get(a), second) << "the kept one is gone: asked again";
+    eng::Destroy(second);
+    eng::Engine::Frame(0.02);
+    EXPECT_EQ(cache.Get(a), nullptr);
+    auto* late = a->AddComponent<Enemy>();
+    EXPECT_EQ(cache.Get(a), late) << "a miss is not kept";
+}
+
 TEST_F(SceneMessages, FindsByNameAndTagSeeActiveObjectsInCreationOrder) {
     GameObject* a = GameObject::Create("Gangster");
     a->tag = "Gangsters";
