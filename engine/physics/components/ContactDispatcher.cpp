@@ -52,10 +52,12 @@ void Call(ICollisionListener& listener, const Pending& event, Collider& other, c
 
 /// Every listening component of `target` that is enabled on an active object at its turn.
 void DeliverTo(GameObject& target, const Pending& event) {
-    // Taken first: a callback may add or remove components. Most objects have one listener at most.
+    // Taken first: a callback may add or remove components. Most objects have one listener at most,
+    // and most have none: no list is made for those.
     std::vector<Ref<Component>> listeners;
     for (const auto& c : target.components())
         if (detail::ComponentAs<ICollisionListener>(c.get())) listeners.emplace_back(c.get());
+    if (listeners.empty()) return;
     for (const Ref<Component>& ref : listeners) {
         Component* component = ref.Get();
         Collider* other = event.other.Get();
@@ -83,14 +85,26 @@ void DeliverTo(GameObject& target, const Pending& event) {
 }  // namespace
 
 void ContactDispatcher::Deliver(const std::vector<physics::ContactEvent>& events) {
-    std::vector<Pending> pending;
-    pending.reserve(events.size());
+    // The copies of one step are kept for the next (with their contact lists' room): every step has
+    // events while anything rests on the ground. A call from inside a callback takes fresh ones.
+    static std::vector<Pending> spare;
+    std::vector<Pending> pending = std::move(spare);
+    spare.clear();
+    size_t count = 0;
     for (const physics::ContactEvent& e : events) {
         Collider* self = PhysicsScene::ColliderOf(e.userId);
         Collider* other = PhysicsScene::ColliderOf(e.otherUserId);
-        if (self && other) pending.push_back({e.type, self, other, e.relativeVelocity, e.contacts});
+        if (!self || !other) continue;
+        if (count == pending.size()) pending.emplace_back();
+        Pending& p = pending[count++];
+        p.type = e.type;
+        p.self = self;
+        p.other = other;
+        p.relativeVelocity = e.relativeVelocity;
+        p.contacts.assign(e.contacts.begin(), e.contacts.end());
     }
-    for (const Pending& event : pending) {
+    for (size_t i = 0; i < count; ++i) {
+        const Pending& event = pending[i];
         Collider* self = event.self.Get();
         if (!self) continue;
         GameObject* own = self->gameObject();
@@ -100,6 +114,7 @@ void ContactDispatcher::Deliver(const std::vector<physics::ContactEvent>& events
         if (bodyObject && bodyObject != own && bodyObject->activeInHierarchy() && event.self.Get())
             DeliverTo(*bodyObject, event);
     }
+    spare = std::move(pending);
 }
 
 }  // namespace eng
