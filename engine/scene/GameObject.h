@@ -2,6 +2,7 @@
 // GameObject: a named, tagged, layered node of the scene with one Transform and owned components.
 // Also the scene-wide finds and the free functions Instantiate, Destroy and DontDestroyOnLoad.
 
+#include <array>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -109,8 +110,30 @@ private:
     bool Deliver(MessageId id, const MessageArg& arg);
     void DeliverDown(MessageId id, const MessageArg& arg, bool& found);
 
+    /// Answers of GetComponent<T> since the component list last changed, by T (its type table).
+    /// Objects are asked for the same few types again and again, often far down a long list.
+    struct LookupSlot {
+        const void* key = nullptr;
+        Component* found = nullptr;
+    };
+    static constexpr size_t kLookupSlots = 4;
+    Component* CachedLookup(const void* key, bool& hit) const {
+        for (const LookupSlot& slot : lookups)
+            if (slot.key == key) return hit = true, slot.found;
+        hit = false;
+        return nullptr;
+    }
+    void RememberLookup(const void* key, Component* found) const {
+        lookups[nextLookup] = {key, found};
+        nextLookup = (nextLookup + 1) % kLookupSlots;
+    }
+    /// The list changed (a component added, destroyed or marked dead): every answer may be another.
+    void ForgetLookups() { lookups = {}; }
+
     Transform transformPart{*this};
     std::vector<std::unique_ptr<Component>> componentList;
+    mutable std::array<LookupSlot, kLookupSlots> lookups{};
+    mutable size_t nextLookup = 0;
     uint64_t sequence = 0;
     int layerIndex = 0;
     bool activeSelfFlag = true;
@@ -186,10 +209,22 @@ T* ComponentAs(Component* c) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : componentList)
-        if (!c->dead)
-            if (T* t = detail::ComponentAs<T>(c.get())) return t;
-    return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        const void* key = &detail::IsATable<T>();
+        bool hit = false;
+        if (Component* found = CachedLookup(key, hit); hit) return static_cast<T*>(found);
+        T* first = nullptr;
+        for (const auto& c : componentList)
+            if (!c->dead)
+                if ((first = detail::ComponentAs<T>(c.get()))) break;
+        RememberLookup(key, first);
+        return first;
+    } else {
+        for (const auto& c : componentList)
+            if (!c->dead)
+                if (T* t = detail::ComponentAs<T>(c.get())) return t;
+        return nullptr;
+    }
 }
 
 template <class T>

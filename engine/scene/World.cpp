@@ -78,6 +78,7 @@ Component* World::Attach(GameObject& object, std::unique_ptr<Component> componen
     c->sequence = nextSequence++;
     c->order = ExecutionOrder::Of(type.name());
     object.componentList.push_back(std::move(component));
+    object.ForgetLookups();
     AddBehaviour(c);
     if (!object.building && object.activeInHierarchyFlag) Wake(*c);
     return c;
@@ -339,6 +340,7 @@ void World::DestroyNow(GameObject& root) {
             c->dead = true;
             c->ReleaseHandle();
         }
+        go->ForgetLookups();
         go->dead = true;
         go->ReleaseHandle();
     }
@@ -355,6 +357,7 @@ void World::DestroyComponentNow(Component& c) {
     scheduler.CancelInvokes(c, MessageId());
     c.dead = true;
     c.ReleaseHandle();
+    c.owner->ForgetLookups();
     auto& list = c.owner->componentList;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) {

@@ -179,6 +179,12 @@ TEST_F(SceneMessages, TypeQueriesGiveEachObjectItsOwnAnswerWhateverWasAskedBefor
         EXPECT_EQ(mixed->GetComponents<Enemy>(), (std::vector<Enemy*>{zombie}));
         EXPECT_EQ(plain->GetComponent<Receiver>(), nullptr);
     }
+    // Answers are kept per object until its list changes.
+    auto* added = plain->AddComponent<Receiver>();
+    EXPECT_EQ(plain->GetComponent<Receiver>(), added) << "a miss is forgotten when a component comes";
+    eng::Destroy(enemy);
+    eng::Engine::Frame(0.02);
+    EXPECT_EQ(plain->GetComponent<Enemy>(), nullptr) << "and a hit when it goes";
 }
 
 TEST_F(SceneMessages, AKeptComponentLookupAnswersAsGetComponentThroughDestructionAndOtherObjects) {
