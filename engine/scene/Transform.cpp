@@ -53,6 +53,16 @@ namespace {
 // Every computation gets a number of its own, so a new parent can never match an old one's.
 uint64_t nextWorldVersion = 1;
 
+// The open read scope's number (0: none), and how deep they nest.
+uint64_t trustEpoch = 0;
+uint64_t nextTrustEpoch = 1;
+int readScopeDepth = 0;
+
+/// A write through Transform: what was trusted in the open scope is checked again.
+void EndTrust() {
+    if (trustEpoch != 0) trustEpoch = nextTrustEpoch++;
+}
+
 /// Bitwise: a value written back unchanged keeps the cache, and a NaN equals itself.
 template <class V>
 bool SameBits(const V& a, const V& b) {
@@ -61,9 +71,19 @@ bool SameBits(const V& a, const V& b) {
 }
 }  // namespace
 
+TransformReadScope::TransformReadScope() {
+    if (readScopeDepth++ == 0) trustEpoch = nextTrustEpoch++;
+}
+
+TransformReadScope::~TransformReadScope() {
+    if (--readScopeDepth == 0) trustEpoch = 0;
+}
+
 const Transform::WorldState& Transform::World() const {
-    const WorldState* above = parentTransform ? &parentTransform->World() : nullptr;
     WorldState& w = world;
+    if (trustEpoch != 0 && w.trustedIn == trustEpoch) return w;
+    const WorldState* above = parentTransform ? &parentTransform->World() : nullptr;
+    w.trustedIn = trustEpoch;
     if (w.version != 0 && w.parent == parentTransform && (!above || above->version == w.parentVersion) &&
         SameBits(w.localPosition, localPosition) && SameBits(w.localRotation, localRotation) &&
         SameBits(w.localScale, localScale))
@@ -93,12 +113,14 @@ const Transform::WorldState& Transform::World() const {
 glm::vec3 Transform::position() const { return World().position; }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {
+    EndTrust();
     localPosition = parentTransform ? parentTransform->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
 glm::quat Transform::rotation() const { return World().rotation; }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
+    EndTrust();
     localRotation =
         parentTransform ? glm::inverse(parentTransform->rotation()) * worldRotation : worldRotation;
 }
@@ -151,7 +173,13 @@ void Transform::Translate(const glm::vec3& delta, Space relativeTo) {
     SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
 }
 
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    EndTrust();
+    localRotation = EulerToQuat(degrees);
+}
+
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
+    EndTrust();
     const glm::quat turn = EulerToQuat(eulerDegrees);
     if (relativeTo == Space::Self)
         localRotation = localRotation * turn;
@@ -160,6 +188,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
 }
 
 void Transform::Rotate(const glm::vec3& axis, float angleDegrees, Space relativeTo) {
+    EndTrust();
     if (glm::length(axis) <= 0.0f) return;
     const glm::quat turn = glm::angleAxis(glm::radians(angleDegrees), glm::normalize(axis));
     if (relativeTo == Space::Self)
@@ -216,12 +245,14 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 void Transform::DetachFromParent() {
+    EndTrust();
     if (!parentTransform) return;
     std::erase(parentTransform->children, this);
     parentTransform = nullptr;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    EndTrust();
     if (newParent == parentTransform) return;
     if (newParent && newParent->IsChildOf(this)) {
         LogError("SetParent: \"" + owner->name + "\" cannot go under \"" + newParent->owner->name +

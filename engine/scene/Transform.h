@@ -21,6 +21,18 @@ glm::quat EulerToQuat(const glm::vec3& degrees);
 /// Euler angles in degrees, each in [0, 360), of a rotation (the inverse of EulerToQuat).
 glm::vec3 QuatToEuler(const glm::quat& rotation);
 
+/// While one lives, a transform's world values, once brought up to date, are taken as they are: for
+/// engine passes that read many transforms and run no game code (the physics step reads every
+/// collider's). Writes through Transform's own functions end that trust; writing the local fields
+/// directly while one lives is not allowed. Scopes nest.
+class TransformReadScope {
+public:
+    TransformReadScope();
+    ~TransformReadScope();
+    TransformReadScope(const TransformReadScope&) = delete;
+    TransformReadScope& operator=(const TransformReadScope&) = delete;
+};
+
 /// Every GameObject has exactly one Transform, which lives and dies with it. The local values are plain
 /// fields; the world-space values are kept from the last read and computed again only when a local
 /// value or the parent of this transform or of one above it has changed since.
@@ -35,7 +47,7 @@ public:
     glm::vec3 localScale{1.0f};
 
     glm::vec3 localEulerAngles() const;
-    void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = EulerToQuat(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // --- World pose -----------------------------------------------------------------------------
     glm::vec3 position() const;
@@ -105,6 +117,7 @@ private:
         const Transform* parent = nullptr;
         uint64_t parentVersion = 0;
         uint64_t version = 0;  // 0: never computed
+        uint64_t trustedIn = 0;  // the read scope it was last brought up to date in
         glm::mat4 localToWorld{1.0f};
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -450,11 +450,15 @@ void PhysicsScene::Step(float dt) {
     if (!worldPtr) return;
     freshBodies.clear();
     freshColliders.clear();
-    // Parents first, so a carrier's start pose is known when its riders are placed.
-    for (Rigidbody* body : ByDepth()) SyncBodyBefore(*body);
-    for (Collider* collider : colliders) SyncColliderBefore(*collider);
-    for (CharacterController* controller : controllers) controller->SyncFromTransform();
-    for (SpringJoint* joint : joints) SyncJoint(*joint);
+    {
+        // Only reads of the scene until the world steps: each transform chain is checked once.
+        TransformReadScope reading;
+        // Parents first, so a carrier's start pose is known when its riders are placed.
+        for (Rigidbody* body : ByDepth()) SyncBodyBefore(*body);
+        for (Collider* collider : colliders) SyncColliderBefore(*collider);
+        for (CharacterController* controller : controllers) controller->SyncFromTransform();
+        for (SpringJoint* joint : joints) SyncJoint(*joint);
+    }
     worldPtr->Step(dt);
     WriteBack();
 }

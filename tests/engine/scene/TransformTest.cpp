@@ -85,6 +85,28 @@ TEST_F(SceneTransforms, WorldValuesFollowEveryChangeAboveAfterTheyWereRead) {
     EXPECT_TRUE(Near(leaf->forward(), {0, 0, 1})) << "the turned root is no longer above it";
 }
 
+TEST_F(SceneTransforms, InsideAReadScopeWritesThroughTheTransformAreStillSeen) {
+    Transform* parent = GameObject::Create("P")->transform();
+    Transform* child = GameObject::Create("C")->transform();
+    child->SetParent(parent, false);
+    child->localPosition = {0, 0, 1};
+    {
+        eng::TransformReadScope reading;
+        EXPECT_TRUE(Near(child->position(), {0, 0, 1}));
+        parent->SetPosition({1, 0, 0});
+        EXPECT_TRUE(Near(child->position(), {1, 0, 1}));
+        parent->Rotate({0, 90, 0});
+        EXPECT_TRUE(Near(child->position(), {2, 0, 0}));
+        parent->SetLocalEulerAngles({0, 0, 0});
+        EXPECT_TRUE(Near(child->position(), {1, 0, 1}));
+        child->SetParent(nullptr, false);
+        EXPECT_TRUE(Near(child->position(), {0, 0, 1}));
+    }
+    child->SetParent(parent, false);
+    parent->localPosition = {5, 0, 0};  // a plain write, outside any scope
+    EXPECT_TRUE(Near(child->position(), {5, 0, 1}));
+}
+
 TEST_F(SceneTransforms, EulerAnglesRoundTripInTheEngineOrder) {
     for (const glm::vec3 e : {glm::vec3(10, 20, 30), glm::vec3(350, 5, 120), glm::vec3(0, 270, 0)})
         EXPECT_TRUE(Near(eng::QuatToEuler(eng::EulerToQuat(e)), e)) << e.x << " " << e.y << " " << e.z;
