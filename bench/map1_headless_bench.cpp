@@ -144,7 +144,8 @@ void BM_Map1WalkAndFireFrame(benchmark::State& state) {
         allocs += allocations.load() - allocsBefore;
     }
     const double frames = static_cast<double>(kMeasuredFrames);
-    if (counter.valid()) state.counters["instructions_per_frame"] = static_cast<double>(instructions) / frames;
+    if (counter.valid())
+        state.counters["instructions_per_frame"] = static_cast<double>(instructions) / frames;
     state.counters["cpu_us_per_frame"] = cpu / frames * 1e6;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / frames;
     eng::Engine::Reset();
