@@ -16,7 +16,10 @@ void BM_CataloguesLaterStart(benchmark::State& state) {
     eng::SetLogEnabled(false);
     eng::Store().Close();
     ResetCoreStatics();
-    { const WeaponManagerR warm; const PropManagerR warmProps; }
+    {
+        const WeaponManagerR warm;
+        const PropManagerR warmProps;
+    }
     for (auto _ : state) {
         const WeaponManagerR weapons;
         const PropManagerR props;

@@ -55,7 +55,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kStartupFrames = 150;   // the script's "wait 2.5"
+constexpr int kStartupFrames = 150;    // the script's "wait 2.5"
 constexpr int kMeasuredFrames = 1200;  // its 20 s of play
 
 /// User-space instructions of this thread; invalid when the kernel gives no counter.

@@ -24,10 +24,10 @@
 #include "engine/ui/RegisterUi.h"
 #include "game/GameSetup.h"
 #include "player/FireBtnClick.h"
-#include "player/WeaponBehavior.h"
 #include "player/PlayerRManager.h"
 #include "player/RegisterPlayerBody.h"
 #include "player/RegisterWeapons.h"
+#include "player/WeaponBehavior.h"
 #include "screens/AdjustGui.h"
 
 namespace {

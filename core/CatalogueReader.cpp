@@ -76,7 +76,8 @@ std::optional<float> CatalogueReader::ParseFloat(const std::string& text) {
     return value;
 }
 
-int CatalogueReader::ReadInt(const std::string& resource, int item, const std::string& field, const std::string& text) {
+int CatalogueReader::ReadInt(const std::string& resource, int item, const std::string& field,
+                             const std::string& text) {
     if (const auto v = ParseInt(text)) return *v;
     LogBadNumber(resource, item, field, text, "a whole number");
     return 0;

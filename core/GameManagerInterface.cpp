@@ -53,7 +53,8 @@ std::optional<bool> BoolOf(const json& v) {
     if (v.is_boolean()) return v.get<bool>();
     if (!v.is_string()) return std::nullopt;
     std::string text = v.get<std::string>();
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (text == "true") return true;
     if (text == "false") return false;
     return std::nullopt;
@@ -138,9 +139,9 @@ void GameManagerInterface::Reset2() {
 
 std::string GameManagerInterface::BuildLoginBody(int gid, const std::string& devn, int init, int himg,
                                                  const std::string& name) {
-    const json body = {{"gid", std::to_string(gid)}, {"devn", devn},
-                       {"jdtm", kJoinTime},          {"init", std::to_string(init)},
-                       {"himg", std::to_string(himg)}, {"name", name}};
+    const json body = {
+        {"gid", std::to_string(gid)},   {"devn", devn}, {"jdtm", kJoinTime}, {"init", std::to_string(init)},
+        {"himg", std::to_string(himg)}, {"name", name}};
     // Bytes that are not UTF-8 become U+FFFD instead of failing the whole request.
     return body.dump(-1, ' ', false, json::error_handler_t::replace);
 }

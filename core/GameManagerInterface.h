@@ -3,10 +3,9 @@
 // stores the session and the player's server identity in the profile.
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 /// The server's answer envelope: result code (0 = success), message and payload.
 class RMD {
@@ -29,7 +28,8 @@ public:
     /// Sends the device login and handles its answer when the HTTP client delivers it (on the
     /// thread that polls eng::Http()). `done`, when set, runs after the request is over,
     /// whatever its outcome.
-    void loginByDevNo(int gid, const std::string& devn, int init, int himg, const std::string& name, Done done = {});
+    void loginByDevNo(int gid, const std::string& devn, int init, int himg, const std::string& name,
+                      Done done = {});
     /// Handles an answer text: the profile is changed only by a complete, valid success answer.
     static void loginByDevNoRet(const std::string& postRet);
     /// Parses an answer envelope into `rmd`; parsing stops at the first fault, keeping what was read.
@@ -38,7 +38,8 @@ public:
     static void Reset2();
 
     /// The JSON body of the login request (every member a JSON string).
-    static std::string BuildLoginBody(int gid, const std::string& devn, int init, int himg, const std::string& name);
+    static std::string BuildLoginBody(int gid, const std::string& devn, int init, int himg,
+                                      const std::string& name);
 
     /// The server address that function names are appended to. Read on first use from the
     /// resource "server.json" ({"baseAddress": "..."}) when it exists, else the built-in default.
@@ -51,7 +52,7 @@ public:
     inline static std::string session;  // never logged
     inline static std::vector<nlohmann::json> usersArray;
     inline static std::vector<nlohmann::json> rankUsersArray;
-    inline static int ret = -1;         // result code of the last answer; -1 while pending or invalid
+    inline static int ret = -1;  // result code of the last answer; -1 while pending or invalid
     inline static RMD rmd;
 
 private:

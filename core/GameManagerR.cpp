@@ -55,7 +55,8 @@ float StartSpread() {
 GameManagerR::GameManagerR() { ydcount = ProfilePrefs::GetInt(YDSTR, 0); }
 
 void GameManagerR::ClearAll() {
-    for (const char* tag : {"GangstersDeath", "Gangsters", "Medical", "Zombie", "ZombieDeath"}) DestroyTagged(tag);
+    for (const char* tag : {"GangstersDeath", "Gangsters", "Medical", "Zombie", "ZombieDeath"})
+        DestroyTagged(tag);
 }
 
 void GameManagerR::ClearEffect() {
@@ -77,13 +78,15 @@ void GameManagerR::StartGame() {
         GameR::weaponManager->EquipeCurSelectedGun();
         const int mode = GameR::modeManager ? GameR::modeManager->curMode : GameMode::LevelMode;
         const bool secondary = mode == GameMode::SniperMode || mode == GameMode::KnifeMode;
-        GameR::weaponManager->SwitchWeapon(secondary ? player.getCurSelectedSubGun() : player.getCurSelectedGun());
+        GameR::weaponManager->SwitchWeapon(secondary ? player.getCurSelectedSubGun()
+                                                     : player.getCurSelectedGun());
     }
     player.blood = StartHealth();
     ArmR::lSize = StartSpread();
     if (GameR::modeManager && GameR::modeManager->curMode == GameMode::ZombieMode)
-        ShowMessage::showMsg(ReplaceDollar(GameStringR::needKill,
-                                           NumericalZombieModeManager::getEnemyCountUnBoss(ZombieQModeManager::curSelectLevel)));
+        ShowMessage::showMsg(ReplaceDollar(
+            GameStringR::needKill,
+            NumericalZombieModeManager::getEnemyCountUnBoss(ZombieQModeManager::curSelectLevel)));
     bGameOver = false;
 
     eng::Log("StartGame curSelectedGun:" + std::to_string(player.getCurSelectedGun()));
@@ -128,7 +131,10 @@ void GameManagerR::SetPlayerPosition() {
     eng::GameObject* camera = eng::GameObject::FindWithTag("FPSCamera");
     if (!spawn || !playerObject || !camera) {
         eng::LogWarning(std::string("SetPlayerPosition: missing ") +
-                        (!positions ? "\"PlayerPosition\"" : !spawn ? "\"" + path + "\"" : !playerObject ? "\"Player\"" : "\"FPSCamera\"") +
+                        (!positions      ? "\"PlayerPosition\""
+                         : !spawn        ? "\"" + path + "\""
+                         : !playerObject ? "\"Player\""
+                                         : "\"FPSCamera\"") +
                         "; the player stays where the scene put it");
         return;
     }

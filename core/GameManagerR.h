@@ -28,8 +28,8 @@ public:
     static void ResetStatics() { rewardCoins = 0; }
 
     bool bGameOver = false;
-    bool bWin = false;           // set by every end of a mission; the start does not clear it
-    int ydcount = 0;             // missions played
+    bool bWin = false;                  // set by every end of a mission; the start does not clear it
+    int ydcount = 0;                    // missions played
     inline static int rewardCoins = 0;  // coins earned in the running mission
     inline static const std::string YDSTR = "YDSTR";
     static constexpr int kMaxStoredYDCount = 7;

@@ -23,10 +23,14 @@ void GamePlayR::CacheSceneParts() {
     move = games->GetComponent<MoveR>();
     effectsManager = games->GetComponent<EffectsManagerR>();
     arm = games->GetComponent<ArmR>();
-    const struct { bool present; const char* name; } parts[] = {
-        {static_cast<bool>(gameSoundResPlay), "GameSoundResPlayR"}, {static_cast<bool>(gameRes), "GameResR"},
-        {static_cast<bool>(move), "MoveR"},   {static_cast<bool>(effectsManager), "EffectsManagerR"},
-        {static_cast<bool>(arm), "ArmR"}};
+    const struct {
+        bool present;
+        const char* name;
+    } parts[] = {{static_cast<bool>(gameSoundResPlay), "GameSoundResPlayR"},
+                 {static_cast<bool>(gameRes), "GameResR"},
+                 {static_cast<bool>(move), "MoveR"},
+                 {static_cast<bool>(effectsManager), "EffectsManagerR"},
+                 {static_cast<bool>(arm), "ArmR"}};
     for (const auto& part : parts)
         if (!part.present) eng::LogWarning(std::string("GamePlayR: \"Games\" has no ") + part.name);
 }

@@ -9,7 +9,8 @@
 ENG_DESCRIBE(GameR) {}
 
 void GameR::Bootstrap() {
-    SDKMgr::Instance()->InitSDK(std::make_unique<SDKImp>(), true, BannerSize::Standard, BannerPosition::Bottom);
+    SDKMgr::Instance()->InitSDK(std::make_unique<SDKImp>(), true, BannerSize::Standard,
+                                BannerPosition::Bottom);
     if (!mapManager) mapManager = std::make_unique<MapManagerR>();
     if (!weaponManager) weaponManager = std::make_unique<WeaponManagerR>();
     if (!propManager) propManager = std::make_unique<PropManagerR>();

@@ -12,10 +12,10 @@ class GameResR : public eng::Component {
     std::vector<eng::TemplateRef> weapons;  // weapon models, by weapon index
     std::vector<eng::TemplateRef> maps;     // map templates, by map index
     eng::TemplateRef hitWallEffect;
-    eng::TemplateRef bloodOutEffectGreen;   // zombie mode
+    eng::TemplateRef bloodOutEffectGreen;  // zombie mode
     eng::TemplateRef bloodOutEffectRed;
     eng::TemplateRef playerbloodOutEffect;
-    eng::Ref<eng::GameObject> fireEffect;   // the muzzle fire's particle system
+    eng::Ref<eng::GameObject> fireEffect;  // the muzzle fire's particle system
     eng::TemplateRef zombieDieExplosion;
     eng::TemplateRef decoy;
     eng::AssetPath skybox1;

@@ -1,8 +1,8 @@
 #include "core/Loading.h"
 
 #include "core/GameR.h"
-#include "sdk/Ads.h"
 #include "screens/MenuVesk.h"
+#include "sdk/Ads.h"
 
 ENG_DESCRIBE(Loading) {
     d.Field("loadObj", &Loading::loadObj);

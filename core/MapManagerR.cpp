@@ -85,7 +85,8 @@ void MapManagerR::setMapsRref(const std::vector<std::shared_ptr<const eng::Templ
 
 int MapManagerR::getZombieModeMap(int level) const {
     if (level < 1) {
-        eng::LogWarning("MapManagerR: zombie-mode level " + std::to_string(level) + " is below 1; using level 1");
+        eng::LogWarning("MapManagerR: zombie-mode level " + std::to_string(level) +
+                        " is below 1; using level 1");
         level = 1;
     }
     return mapMaping[static_cast<size_t>((level - 1) % 10)] + 1;

@@ -38,8 +38,8 @@ public:
     /// The map number of a zombie-mode level (levels below 1 count as level 1).
     int getZombieModeMap(int level) const;
 
-    std::vector<MapR> maps;   // never resized after construction
-    int curMapIndex1 = 1;     // current map number (index + 1)
+    std::vector<MapR> maps;  // never resized after construction
+    int curMapIndex1 = 1;    // current map number (index + 1)
     MapR* curUnlockMap = nullptr;
     std::array<int, 10> mapMaping = {9, 10, 7, 8, 5, 6, 11, 12, 13, 14};
 };

@@ -15,4 +15,6 @@ void MapR::setMapRank(int level, int stars) const {
     ProfilePrefs::Flush();
 }
 
-int MapR::getMapRank(int level) const { return ProfilePrefs::GetInt(kRankKey + spriteName + std::to_string(level), 0); }
+int MapR::getMapRank(int level) const {
+    return ProfilePrefs::GetInt(kRankKey + spriteName + std::to_string(level), 0);
+}

@@ -36,11 +36,11 @@ public:
     inline static const std::string kActiveKey = "M.active";
     inline static const std::string kRankKey = "M.rank";
 
-    int playerPosCount = 0;   // player spawn points in the map's scene
+    int playerPosCount = 0;  // player spawn points in the map's scene
     std::string name;
     std::string spriteName;
-    int index = 0;            // 0-based position in the table
-    int price = 0;            // coins to unlock
-    bool active = false;      // unlocked
+    int index = 0;                              // 0-based position in the table
+    int price = 0;                              // coins to unlock
+    bool active = false;                        // unlocked
     std::shared_ptr<const eng::Template> pref;  // the map template of the running mission scene
 };

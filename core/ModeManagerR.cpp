@@ -17,9 +17,9 @@
 #include "player/PlayerRManager.h"
 
 namespace {
-constexpr std::array<std::string_view, 9> kModeNames = {"CompetitiveMode", "ZombieMode",    "EliteMode",
-                                                        "SniperMode",      "KnifeMode",     "MixedMode",
-                                                        "HostageRescue",   "BreakBomb",     "LevelMode"};
+constexpr std::array<std::string_view, 9> kModeNames = {"CompetitiveMode", "ZombieMode", "EliteMode",
+                                                        "SniperMode",      "KnifeMode",  "MixedMode",
+                                                        "HostageRescue",   "BreakBomb",  "LevelMode"};
 const std::string kModeActiveKey = "mode.active";
 const std::string kZombieModeLevelKey = "ZombieModeLevel";
 constexpr int kZombieModeLevelAtStart = 4;
@@ -44,7 +44,8 @@ const ProgressKeys* ProgressOf(int mode) {
 // Maps reached by a zombie-mode level: {map index, lowest level that unlocks it}.
 constexpr std::array<std::pair<int, int>, 4> kZombieUnlocks = {{{1, 10}, {2, 20}, {3, 30}, {4, 40}}};
 
-constexpr std::array<std::pair<int, int>, 2> kModePrices = {{{GameMode::SniperMode, 18000}, {GameMode::KnifeMode, 20000}}};
+constexpr std::array<std::pair<int, int>, 2> kModePrices = {
+    {{GameMode::SniperMode, 18000}, {GameMode::KnifeMode, 20000}}};
 
 // The map name that suffixes the progress keys; absent (with a log line) for an index outside the table.
 const MapR* MapFor(int mapindex) {
@@ -118,12 +119,16 @@ void ModeManagerR::WriteLevel(const char* prefix, int mapindex, int level) {
 }
 
 int ModeManagerR::getLevelModeLevel(int mapindex) const { return ReadLevel("LevelModeLevel", mapindex); }
-int ModeManagerR::getBombBreakModeLevel(int mapindex) const { return ReadLevel("BombBreakModeLevel", mapindex); }
+int ModeManagerR::getBombBreakModeLevel(int mapindex) const {
+    return ReadLevel("BombBreakModeLevel", mapindex);
+}
 int ModeManagerR::getHostageRescueModeLevel(int mapindex) const {
     return ReadLevel("HostageRescueModeLevel", mapindex);
 }
 int ModeManagerR::getZombieModeLevel(int mapindex) const { return ReadLevel("ZombieModeLevel", mapindex); }
-void ModeManagerR::setLevelModeLevel(int mapindex, int level) const { WriteLevel("LevelModeLevel", mapindex, level); }
+void ModeManagerR::setLevelModeLevel(int mapindex, int level) const {
+    WriteLevel("LevelModeLevel", mapindex, level);
+}
 void ModeManagerR::setBombBreakModeLevel(int mapindex, int level) const {
     WriteLevel("BombBreakModeLevel", mapindex, level);
 }
@@ -159,14 +164,17 @@ void ModeManagerR::CreateModeRoles() {
         if (auto* live = manager.Get())
             (live->*create)();
         else
-            eng::LogWarning(std::string("CreateModeRoles: the mission scene has no ") + name + "; no enemies start");
+            eng::LogWarning(std::string("CreateModeRoles: the mission scene has no ") + name +
+                            "; no enemies start");
     };
     switch (curMode) {
         case GameMode::ZombieMode:
-            start(ZombieQModeManager::zombieQModeManager, &ZombieQModeManager::CreateQZombies, "ZombieQModeManager");
+            start(ZombieQModeManager::zombieQModeManager, &ZombieQModeManager::CreateQZombies,
+                  "ZombieQModeManager");
             break;
         case GameMode::EliteMode:
-            start(EliteQModeManager::eliteQModeManager, &EliteQModeManager::CreateQGAndZ, "EliteQModeManager");
+            start(EliteQModeManager::eliteQModeManager, &EliteQModeManager::CreateQGAndZ,
+                  "EliteQModeManager");
             break;
         case GameMode::SniperMode:
         case GameMode::KnifeMode:
@@ -175,15 +183,16 @@ void ModeManagerR::CreateModeRoles() {
                   "GangsterQModeManager");
             break;
         case GameMode::HostageRescue:
-            start(HostageRescueModeManager::hostageRescueModeManager, &HostageRescueModeManager::CreateQGangsters,
-                  "HostageRescueModeManager");
+            start(HostageRescueModeManager::hostageRescueModeManager,
+                  &HostageRescueModeManager::CreateQGangsters, "HostageRescueModeManager");
             break;
         case GameMode::BreakBomb:
             start(BreakBombModeManager::breakBombModeManager, &BreakBombModeManager::CreateQGangsters,
                   "BreakBombModeManager");
             break;
         case GameMode::LevelMode:
-            start(LevelModeManager::levelModeManager, &LevelModeManager::CreateQGangsters, "LevelModeManager");
+            start(LevelModeManager::levelModeManager, &LevelModeManager::CreateQGangsters,
+                  "LevelModeManager");
             break;
         default:  // MixedMode and unknown values start nothing
             break;

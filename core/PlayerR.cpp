@@ -69,12 +69,22 @@ void PlayerR::initPlayer() {
     curSelectedSubGun = ValidGunFromStore(kSubGun);
     level = ProfilePrefs::GetInt("P.level", 0);
     levelUpgrade = ProfilePrefs::GetFloat("P.levelUpgrade", 0.0f);
-    for (const auto& [field, key] : {std::pair<int*, const char*>{&CWin, "P.CWin"}, {&CLost, "P.CLost"},
-                                     {&CKills, "P.CKills"}, {&CHeadShots, "P.CHeadShots"}, {&EWin, "P.EWin"},
-                                     {&ELost, "P.ELost"}, {&EKills, "P.EKills"}, {&EHeadShots, "P.EHeadShots"},
-                                     {&SWin, "P.SWin"}, {&SLost, "P.SLost"}, {&SKills, "P.SKills"},
-                                     {&SHeadShots, "P.SHeadShots"}, {&KWin, "P.KWin"}, {&KLost, "P.KLost"},
-                                     {&KKills, "P.KKills"}, {&KHeadShots, "P.KHeadShots"}})
+    for (const auto& [field, key] : {std::pair<int*, const char*>{&CWin, "P.CWin"},
+                                     {&CLost, "P.CLost"},
+                                     {&CKills, "P.CKills"},
+                                     {&CHeadShots, "P.CHeadShots"},
+                                     {&EWin, "P.EWin"},
+                                     {&ELost, "P.ELost"},
+                                     {&EKills, "P.EKills"},
+                                     {&EHeadShots, "P.EHeadShots"},
+                                     {&SWin, "P.SWin"},
+                                     {&SLost, "P.SLost"},
+                                     {&SKills, "P.SKills"},
+                                     {&SHeadShots, "P.SHeadShots"},
+                                     {&KWin, "P.KWin"},
+                                     {&KLost, "P.KLost"},
+                                     {&KKills, "P.KKills"},
+                                     {&KHeadShots, "P.KHeadShots"}})
         *field = ProfilePrefs::GetInt(key, 0);
     head = ProfilePrefs::GetInt("P.head", 0);
     name = ProfilePrefs::GetString("P.name", "");
@@ -166,8 +176,8 @@ void PlayerR::setCTJ(bool bWin, int kills, int headShots) {
     }
     const int mapNumber = GameR::mapManager->curMapIndex1;
     getCTJ(mapNumber);
-    AddResult(ModeStats{CWin, CLost, CKills, CHeadShots}, "P.C", "Map" + std::to_string(mapNumber), bWin, kills,
-              headShots);
+    AddResult(ModeStats{CWin, CLost, CKills, CHeadShots}, "P.C", "Map" + std::to_string(mapNumber), bWin,
+              kills, headShots);
 }
 
 void PlayerR::getCTJ(int mapIndex) {
@@ -217,7 +227,8 @@ void PlayerR::setData(bool value) {
     ProfilePrefs::Flush();
 }
 
-void PlayerR::setLoginIdentity(const std::string& newPid, const std::string& newName, int newHead, bool newData) {
+void PlayerR::setLoginIdentity(const std::string& newPid, const std::string& newName, int newHead,
+                               bool newData) {
     pid = newPid;
     name = newName;
     head = newHead;

@@ -92,18 +92,18 @@ public:
 
     void SetPlayerManager(std::unique_ptr<PlayerRManager> pm);
 
-    int32_t coinssj = 0;              // coin balance, masked with coinsjm
+    int32_t coinssj = 0;                          // coin balance, masked with coinsjm
     uint32_t defensetmp = Mask::HideFloat(0.0f);  // defence points, masked bits
     bool data = true;
     float blood = 100.0f;
     int curSelectedGun = 0;
     int curSelectedMainGun = 0;
     int curSelectedSubGun = 0;
-    int shootCount = 0;               // shots in the running mission
-    int shoothited = 0;               // hits in the running mission
+    int shootCount = 0;  // shots in the running mission
+    int shoothited = 0;  // hits in the running mission
     float moveSpeed = 0.0f;
     int level = 0;
-    float levelUpgrade = 0.0f;        // 0..1
+    float levelUpgrade = 0.0f;  // 0..1
     int head = 0;
     std::string name;
     std::string pid;

@@ -46,7 +46,9 @@ struct LongReader {
 
 bool ProfilePrefs::HasKey(const std::string& key) { return eng::Store().HasKey(key); }
 
-void ProfilePrefs::SetString(const std::string& key, const std::string& value) { eng::Store().SetString(key, value); }
+void ProfilePrefs::SetString(const std::string& key, const std::string& value) {
+    eng::Store().SetString(key, value);
+}
 void ProfilePrefs::SetInt(const std::string& key, int value) { eng::Store().SetInt(key, value); }
 void ProfilePrefs::SetFloat(const std::string& key, float value) { eng::Store().SetFloat(key, value); }
 void ProfilePrefs::SetBool(const std::string& key, bool value) { SetString(key, value ? kTrue : kFalse); }
@@ -57,7 +59,9 @@ std::string ProfilePrefs::GetString(const std::string& key, const std::string& d
     return eng::Store().GetString(key, defaultValue);
 }
 int ProfilePrefs::GetInt(const std::string& key) { return GetInt(key, 0); }
-int ProfilePrefs::GetInt(const std::string& key, int defaultValue) { return eng::Store().GetInt(key, defaultValue); }
+int ProfilePrefs::GetInt(const std::string& key, int defaultValue) {
+    return eng::Store().GetInt(key, defaultValue);
+}
 float ProfilePrefs::GetFloat(const std::string& key) { return GetFloat(key, 0.0f); }
 float ProfilePrefs::GetFloat(const std::string& key, float defaultValue) {
     return eng::Store().GetFloat(key, defaultValue);

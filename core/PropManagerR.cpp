@@ -31,7 +31,9 @@ struct FieldContext {
     const std::string& field;
 };
 
-int Int(const FieldContext& f) { return CatalogueReader::ReadInt(PropManagerR::kResource, f.item, f.field, f.text); }
+int Int(const FieldContext& f) {
+    return CatalogueReader::ReadInt(PropManagerR::kResource, f.item, f.field, f.text);
+}
 
 struct PropField {
     std::string_view name;
@@ -66,7 +68,8 @@ bool IsValidSelection(const std::vector<PropR*>& list, int i, const std::string&
 int LoadSelection(const std::vector<PropR*>& list, const std::string& key, const char* className) {
     if (list.empty()) {
         // The mission start and the HUD read these selections; they find them absent.
-        eng::LogError(PropManagerR::kResource + ": the catalogue has no " + className + "; " + key + " selects nothing");
+        eng::LogError(PropManagerR::kResource + ": the catalogue has no " + className + "; " + key +
+                      " selects nothing");
         return 0;
     }
     const int stored = ProfilePrefs::GetInt(key, 0);
@@ -122,13 +125,26 @@ void PropManagerR::ApplyClass(PropR& prop, const std::string& classText) {
     prop.pc = it->pc;
     std::vector<PropR*>* list = nullptr;
     switch (it->pc) {
-        case PropsClassify::Gloves: list = &gloves; break;
-        case PropsClassify::Armor: list = &armors; break;
-        case PropsClassify::Grenade: list = &grenades; break;
-        case PropsClassify::Medical: medical = &prop; return;
-        case PropsClassify::Decoy: decoy = &prop; return;
-        case PropsClassify::Radar: radar = &prop; return;
-        default: return;
+        case PropsClassify::Gloves:
+            list = &gloves;
+            break;
+        case PropsClassify::Armor:
+            list = &armors;
+            break;
+        case PropsClassify::Grenade:
+            list = &grenades;
+            break;
+        case PropsClassify::Medical:
+            medical = &prop;
+            return;
+        case PropsClassify::Decoy:
+            decoy = &prop;
+            return;
+        case PropsClassify::Radar:
+            radar = &prop;
+            return;
+        default:
+            return;
     }
     prop.index = static_cast<int>(list->size());
     list->push_back(&prop);
@@ -140,8 +156,12 @@ void PropManagerR::LoadSelections() {
     curSelectedGrenade = LoadSelection(grenades, kGrenadeKey, "grenade");
 }
 
-void PropManagerR::setCurSelectedGlove(int value) { StoreSelection(curSelectedGlove, gloves, kGloveKey, value); }
-void PropManagerR::setCurSelectedArmor(int value) { StoreSelection(curSelectedArmor, armors, kArmorKey, value); }
+void PropManagerR::setCurSelectedGlove(int value) {
+    StoreSelection(curSelectedGlove, gloves, kGloveKey, value);
+}
+void PropManagerR::setCurSelectedArmor(int value) {
+    StoreSelection(curSelectedArmor, armors, kArmorKey, value);
+}
 void PropManagerR::setCurSelectedGrenade(int value) {
     StoreSelection(curSelectedGrenade, grenades, kGrenadeKey, value);
 }
@@ -164,13 +184,18 @@ void PropManagerR::EquipProp(const PropR& prop) {
 
 bool PropManagerR::IfEquipThisProp(const PropR& prop) const {
     const PropR* selected = nullptr;
-    if (prop.pc == PropsClassify::Gloves) selected = getCurSelectedGloves();
-    else if (prop.pc == PropsClassify::Armor) selected = getCurSelectedArmor();
-    else if (prop.pc == PropsClassify::Grenade) selected = getCurSelectedGrenades();
-    else return prop.count > 0;
+    if (prop.pc == PropsClassify::Gloves)
+        selected = getCurSelectedGloves();
+    else if (prop.pc == PropsClassify::Armor)
+        selected = getCurSelectedArmor();
+    else if (prop.pc == PropsClassify::Grenade)
+        selected = getCurSelectedGrenades();
+    else
+        return prop.count > 0;
     return &prop == selected && prop.count > 0;
 }
 
 bool PropManagerR::ifNeedEquipBtn(const PropR& prop) {
-    return prop.pc == PropsClassify::Gloves || prop.pc == PropsClassify::Armor || prop.pc == PropsClassify::Grenade;
+    return prop.pc == PropsClassify::Gloves || prop.pc == PropsClassify::Armor ||
+           prop.pc == PropsClassify::Grenade;
 }

@@ -59,11 +59,11 @@ public:
     std::string name;
     std::string spriteName;  // sprite, and suffix of the stored keys
     std::string desc;
-    int index = 0;           // position within its class list (gloves, armour, grenades)
-    int count = 0;           // owned, never below 0
+    int index = 0;  // position within its class list (gloves, armour, grenades)
+    int count = 0;  // owned, never below 0
     int32_t pricetmp = Mask::Hide(0);
-    int power = 0;           // armour: extra health; gloves: crosshair spread; grenade: blast radius
-    int damage = 0;          // wear counter of a wearable
+    int power = 0;   // armour: extra health; gloves: crosshair spread; grenade: blast radius
+    int damage = 0;  // wear counter of a wearable
     int resistance = 0;
     std::shared_ptr<const eng::Template> pref;  // the decoy template of the running mission scene
 };

@@ -20,7 +20,9 @@ struct FieldContext {
     const std::string& field;
 };
 
-int Int(const FieldContext& f) { return CatalogueReader::ReadInt(WeaponManagerR::kResource, f.item, f.field, f.text); }
+int Int(const FieldContext& f) {
+    return CatalogueReader::ReadInt(WeaponManagerR::kResource, f.item, f.field, f.text);
+}
 float Float(const FieldContext& f) {
     return CatalogueReader::ReadFloat(WeaponManagerR::kResource, f.item, f.field, f.text);
 }
@@ -105,8 +107,8 @@ WeaponR* WeaponManagerR::GetWeapon(int wpIndex) {
 
 const WeaponR* WeaponManagerR::GetWeapon(int wpIndex) const {
     if (IsValidIndex(wpIndex)) return &weapons[static_cast<size_t>(wpIndex)];
-    eng::LogWarning("WeaponManagerR: weapon index " + std::to_string(wpIndex) + " is outside the catalogue (0.." +
-                    std::to_string(WeaponCount() - 1) + ")");
+    eng::LogWarning("WeaponManagerR: weapon index " + std::to_string(wpIndex) +
+                    " is outside the catalogue (0.." + std::to_string(WeaponCount() - 1) + ")");
     return nullptr;
 }
 
@@ -126,7 +128,8 @@ bool WeaponManagerR::CheckCurGunEquiped(int gunIndex) const {
 
 void WeaponManagerR::EquipeGun(int indexGun) {
     if (!IsValidIndex(indexGun)) {
-        eng::LogError("WeaponManagerR: EquipeGun(" + std::to_string(indexGun) + "): not a catalogue weapon; ignored");
+        eng::LogError("WeaponManagerR: EquipeGun(" + std::to_string(indexGun) +
+                      "): not a catalogue weapon; ignored");
         return;
     }
     PlayerR& player = Player();

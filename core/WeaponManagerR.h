@@ -15,7 +15,18 @@ class Template;
 /// Names of the first weapon indices; the names are also the scene objects that show a weapon.
 /// Index 8 is the grenade slot. `NULL_` stands for the value named NULL (a macro in C++).
 struct GUNS {
-    enum Value : int { Trg42 = 0, AWPGOLD = 1, AWPRetro = 2, M200 = 3, M4 = 4, AK47 = 5, MP5 = 6, Barrett = 7, BOMB = 8, NULL_ = 9 };
+    enum Value : int {
+        Trg42 = 0,
+        AWPGOLD = 1,
+        AWPRetro = 2,
+        M200 = 3,
+        M4 = 4,
+        AK47 = 5,
+        MP5 = 6,
+        Barrett = 7,
+        BOMB = 8,
+        NULL_ = 9
+    };
 };
 
 class WeaponManagerR {
@@ -65,7 +76,8 @@ public:
     void SetWeaponsPref(const std::vector<std::shared_ptr<const eng::Template>>& wpo);
 
     // Weapon-class tables (weapon indices)
-    static constexpr std::array<int, 20> wpAll = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    static constexpr std::array<int, 20> wpAll = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                                  10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     static constexpr std::array<int, 5> wpSniperIndex = {0, 1, 2, 3, 7};
     static constexpr std::array<int, 2> wpHandgunIndex = {9, 10};
     static constexpr std::array<int, 2> wpShotgunIndex = {17, 18};

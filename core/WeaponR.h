@@ -67,20 +67,20 @@ public:
     inline static const std::string kClipsKey = "W.clips";
     inline static const std::string kLVKey = "W.LV";
 
-    float FRATES = 0.0f;          // seconds between shots
-    float RELOAD = 0.0f;          // reload time shown by the armory, seconds
-    int LV = 0;                   // upgrade level 0..5
-    std::string name;             // display name
-    std::string spriteName;       // sprite, and suffix of every stored key
+    float FRATES = 0.0f;     // seconds between shots
+    float RELOAD = 0.0f;     // reload time shown by the armory, seconds
+    int LV = 0;              // upgrade level 0..5
+    std::string name;        // display name
+    std::string spriteName;  // sprite, and suffix of every stored key
     bool bSniper = false;
     float initAttackPower = 0.0f;
     int bulletsPerClip = 0;
-    int clipPrice = 0;            // coins per spare magazine
+    int clipPrice = 0;  // coins per spare magazine
     int32_t priceTmp = Mask::Hide(0);
     float shootingInterval = 0.0f;
-    int bullets = 0;              // shots left in the magazine
-    float attackPower2 = 0.0f;    // attack power before the upgrade bonus
-    bool active = false;          // owned
-    int clips = 0;                // spare magazines
+    int bullets = 0;                            // shots left in the magazine
+    float attackPower2 = 0.0f;                  // attack power before the upgrade bonus
+    bool active = false;                        // owned
+    int clips = 0;                              // spare magazines
     std::shared_ptr<const eng::Template> pref;  // weapon model template of the running mission scene
 };

@@ -1,8 +1,8 @@
 #include "game/HeadlessRunner.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -35,7 +35,6 @@ bool ParseSeconds(const std::string& text, double& out) {
     out = std::strtod(text.c_str(), &end);
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
 }
-
 
 RunSummary Fail(int code, std::string message) {
     RunSummary s;
@@ -84,7 +83,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             return std::nullopt;
         } else if (a == "--frames") {
             if (!ParseInt(v, o.frames) || o.frames < 1 || o.frames > kMaxFrames) {
-                error = "--frames expects a whole number from 1 to " + std::to_string(kMaxFrames) + ", got \"" + v + "\"";
+                error = "--frames expects a whole number from 1 to " + std::to_string(kMaxFrames) +
+                        ", got \"" + v + "\"";
                 return std::nullopt;
             }
             framesGiven = true;
@@ -126,7 +126,8 @@ bool PrepareContentAndStore(const RunnerOptions& o, int& exitCode, std::string& 
     eng::Store().Close();
     if (!o.memoryStore) {
         const std::string path = o.storeFile.empty() ? DefaultStorePath() : o.storeFile;
-        if (!eng::Store().Open(path)) eng::LogWarning("game: store \"" + path + "\" unusable; playing without saving");
+        if (!eng::Store().Open(path))
+            eng::LogWarning("game: store \"" + path + "\" unusable; playing without saving");
     }
     if (!eng::SceneManager::LoadBuildList()) {
         exitCode = kRunBadContent;
@@ -190,7 +191,8 @@ std::string RigTrace() {
         const PlayerWeapons* weapons = root->GetComponentInChildren<PlayerWeapons>();
         if (!weapons) continue;
         if (const WeaponBehavior* weapon = weapons->CurrentWeapon())
-            out += " mag=" + std::to_string(weapon->bulletsLeft()) + " spare=" + std::to_string(weapon->ammo());
+            out +=
+                " mag=" + std::to_string(weapon->bulletsLeft()) + " spare=" + std::to_string(weapon->ammo());
         break;
     }
     return out;

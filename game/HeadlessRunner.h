@@ -8,12 +8,12 @@
 
 struct RunnerOptions {
     bool headless = false;
-    std::string scene;            // empty: stay in the menu scene
+    std::string scene;  // empty: stay in the menu scene
     int frames = 120;
-    std::string dataDir;          // empty: the built-in data folder
-    std::string storeFile;        // empty: the user's data folder
-    std::string scriptFile;       // input script (engine/input/InputScript.h); empty: no input
-    bool memoryStore = false;     // tests and benchmarks: no file at all
+    std::string dataDir;       // empty: the built-in data folder
+    std::string storeFile;     // empty: the user's data folder
+    std::string scriptFile;    // input script (engine/input/InputScript.h); empty: no input
+    bool memoryStore = false;  // tests and benchmarks: no file at all
 };
 
 /// Parses the command line (without argv[0]). Absent, with `error` set, on a bad argument.
@@ -35,11 +35,11 @@ bool PrepareContentAndStore(const RunnerOptions& options, int& exitCode, std::st
 
 struct RunSummary {
     int exitCode = kRunOk;
-    std::string message;    // why the run failed; empty on success
-    std::string scene;      // the active scene at the end
+    std::string message;  // why the run failed; empty on success
+    std::string scene;    // the active scene at the end
     int gameState = 0;
     int frames = 0;
-    int errorLines = 0;     // error lines logged during the run
+    int errorLines = 0;  // error lines logged during the run
 };
 
 class HeadlessRunner {

@@ -6,6 +6,4 @@ ENG_DESCRIBE(EliteQModeManager) { d.Method("CreateQGAndZ", &EliteQModeManager::C
 
 void EliteQModeManager::CreateQGAndZ() { eng::Log("EliteQModeManager: CreateQGAndZ"); }
 
-void EliteQModeManager::ResetStatics() {
-    eliteQModeManager.Reset();
-}
+void EliteQModeManager::ResetStatics() { eliteQModeManager.Reset(); }

@@ -6,6 +6,4 @@ ENG_DESCRIBE(GangsterQModeManager) { d.Method("CreateQGangsters", &GangsterQMode
 
 void GangsterQModeManager::CreateQGangsters() { eng::Log("GangsterQModeManager: CreateQGangsters"); }
 
-void GangsterQModeManager::ResetStatics() {
-    gangsterQModeManager.Reset();
-}
+void GangsterQModeManager::ResetStatics() { gangsterQModeManager.Reset(); }

@@ -2,7 +2,9 @@
 
 #include "engine/log/Log.h"
 
-ENG_DESCRIBE(HostageRescueModeManager) { d.Method("CreateQGangsters", &HostageRescueModeManager::CreateQGangsters); }
+ENG_DESCRIBE(HostageRescueModeManager) {
+    d.Method("CreateQGangsters", &HostageRescueModeManager::CreateQGangsters);
+}
 
 void HostageRescueModeManager::CreateQGangsters() { eng::Log("HostageRescueModeManager: CreateQGangsters"); }
 

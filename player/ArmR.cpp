@@ -66,8 +66,8 @@ void ArmR::FindParts() {
 void ArmR::InitArm() {
     lSize = 30.0f;
     lsSize = 8.0f;
-    armSightVec3 = {static_cast<float>(eng::Screen::width()) * 0.5f, static_cast<float>(eng::Screen::height()) * 0.5f,
-                    0.0f};
+    armSightVec3 = {static_cast<float>(eng::Screen::width()) * 0.5f,
+                    static_cast<float>(eng::Screen::height()) * 0.5f, 0.0f};
     for (size_t i = 0; i < arms.size() && i < kBarCount; ++i) {
         if (i == kLeft || i == kRight)
             AdjustArmW(arms[i].Get());
@@ -119,8 +119,8 @@ void ArmR::SmallArms() { MoveBars(eng::Time::deltaTime() * kCloseRate, 0.0f); }
 
 void ArmR::MoveBars(float factor, float spread) {
     static constexpr struct {
-        int axis;     // 0 x, 1 y
-        float sign;   // outwards
+        int axis;    // 0 x, 1 y
+        float sign;  // outwards
     } kBars[kBarCount] = {{1, 1.0f}, {1, -1.0f}, {0, -1.0f}, {0, 1.0f}};
     const float t = std::clamp(factor, 0.0f, 1.0f);
     for (size_t i = 0; i < arms.size() && i < kBarCount; ++i) {

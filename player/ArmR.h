@@ -25,11 +25,11 @@ class ArmR : public eng::Component {
         lsSize = 8.0f;
     }
 
-    std::vector<eng::Ref<eng::GameObject>> arms;  // bar images: 0 top, 1 bottom, 2 left, 3 right
+    std::vector<eng::Ref<eng::GameObject>> arms;            // bar images: 0 top, 1 bottom, 2 left, 3 right
     std::vector<float> preArmsPos{0.0f, 0.0f, 0.0f, 0.0f};  // rest offsets of the bars
-    eng::Ref<eng::GameObject> canvas;                      // the object named "Canvas" beside the crosshair
-    glm::vec3 armSightVec3{0.0f};  // screen centre, pixels
-    glm::vec3 armVec3{0.0f};       // the hip aim point (not set here)
+    eng::Ref<eng::GameObject> canvas;                       // the object named "Canvas" beside the crosshair
+    glm::vec3 armSightVec3{0.0f};                           // screen centre, pixels
+    glm::vec3 armVec3{0.0f};                                // the hip aim point (not set here)
     float fireTime = 0.0f;
 
     inline static float lSize = 8.0f;   // spread, canvas units

@@ -73,8 +73,8 @@ void CameraKick::ApplyAngles() {
     const float k = eng::Time::smoothDeltaTime() * kClipRateScale;
     eng::Transform* self = transform();
     const glm::vec3 e = self->localEulerAngles();
-    self->SetLocalEulerAngles(
-        {e.x - bobAngles.x + CameraPitchAmt * k, e.y + CameraYawAmt * k, e.z - bobAngles.z + CameraRollAmt * k});
+    self->SetLocalEulerAngles({e.x - bobAngles.x + CameraPitchAmt * k, e.y + CameraYawAmt * k,
+                               e.z - bobAngles.z + CameraRollAmt * k});
 }
 
 void CameraKick::LandingDip() {

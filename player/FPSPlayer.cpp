@@ -157,7 +157,8 @@ void FPSPlayer::StartLevelFade(bool fadeIn) const {
     eng::GameObject* fade = eng::Instantiate(levelLoadFadeObj);
     LevelLoadFade* fader = fade ? fade->GetComponent<LevelLoadFade>() : nullptr;
     if (!fader) {
-        eng::LogError("FPSPlayer: levelLoadFadeObj \"" + levelLoadFadeObj->path() + "\" has no LevelLoadFade");
+        eng::LogError("FPSPlayer: levelLoadFadeObj \"" + levelLoadFadeObj->path() +
+                      "\" has no LevelLoadFade");
         eng::Destroy(fade);
         return;
     }
@@ -296,8 +297,8 @@ void FPSPlayer::UseRay() {
     const eng::Transform* cam = mainCamTransform.Get();
     if (!cam) return;
     eng::RaycastHit hit;
-    if (!eng::Physics::Raycast(cam->position(), cam->forward(), hit, walker->playerHeightMod + 2.0f, rayMask, false,
-                               GetComponent<eng::Rigidbody>()))
+    if (!eng::Physics::Raycast(cam->position(), cam->forward(), hit, walker->playerHeightMod + 2.0f, rayMask,
+                               false, GetComponent<eng::Rigidbody>()))
         return;
     if (!hit.gameObject->CompareTag("Usable")) return;
     eng::GameObject* used = hit.gameObject;

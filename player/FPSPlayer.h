@@ -2,10 +2,9 @@
 // The player of a mission scene: takes damage into the profile's health, ends the mission at 0, flashes
 // the screen and plays pain, turns the HUD's zoom command into the aim state, and the desktop keys.
 
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Scene.h"
@@ -77,9 +76,9 @@ class FPSPlayer : public eng::Component {
     bool restarting = false;
     bool pickUpReticle = false;
 
-    static constexpr float kFadeSeconds = 0.5f;       // level fade in and out
+    static constexpr float kFadeSeconds = 0.5f;  // level fade in and out
     static constexpr float kPainFlashSeconds = 0.75f;
-    static constexpr float kSlowMotionRate = 3.0f;    // time scale change per real second
+    static constexpr float kSlowMotionRate = 3.0f;  // time scale change per real second
 
 protected:
     void Awake() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "core/GamePlayR.h"
@@ -151,11 +150,13 @@ void FPSRigidBodyWalker::Start() {
         body->freezeRotation = true;
         body->useGravity = true;
     } else {
-        eng::LogError("FPSRigidBodyWalker on \"" + gameObject()->name + "\": no Rigidbody; the player cannot move");
+        eng::LogError("FPSRigidBodyWalker on \"" + gameObject()->name +
+                      "\": no Rigidbody; the player cannot move");
     }
     if (!capsule) capsule = GetComponent<eng::CapsuleCollider>();
     if (!capsule)
-        eng::LogError("FPSRigidBodyWalker on \"" + gameObject()->name + "\": no CapsuleCollider; heights not applied");
+        eng::LogError("FPSRigidBodyWalker on \"" + gameObject()->name +
+                      "\": no CapsuleCollider; heights not applied");
     myTransform = transform();
     if (!mainCamTransform)
         if (eng::Camera* cam = eng::Camera::main()) mainCamTransform = cam->transform();
@@ -191,8 +192,8 @@ void FPSRigidBodyWalker::ComputeHeights() {
 bool FPSRigidBodyWalker::HasHeadroom() const {
     const glm::vec3 p1 = transform()->position();
     const glm::vec3 p2 = p1 + kUp * (CapsuleHeight() * 0.5f);
-    return !eng::Physics::CapsuleCast(p1, p2, CapsuleRadius() * 0.9f, kUp, playerHeightMod + 0.4f, clipMask, false,
-                                      Body());
+    return !eng::Physics::CapsuleCast(p1, p2, CapsuleRadius() * 0.9f, kUp, playerHeightMod + 0.4f, clipMask,
+                                      false, Body());
 }
 
 void FPSRigidBodyWalker::StandUpIfRoom() {
@@ -277,8 +278,8 @@ void FPSRigidBodyWalker::ReadInput() {
     if (inputY <= 0.0f || !grounded || climbing) return;
     eng::RaycastHit hit;
     const float reach = 0.4f + 0.2f * playerHeightMod;
-    if (!eng::Physics::CapsuleCast(sweepPos, sweepHeight, CapsuleRadius() * 0.5f, transform()->forward(), hit, reach,
-                                   clipMask, false, Body()))
+    if (!eng::Physics::CapsuleCast(sweepPos, sweepHeight, CapsuleRadius() * 0.5f, transform()->forward(), hit,
+                                   reach, clipMask, false, Body()))
         return;
     if (hit.rigidbody) return;  // pushable things are pushed
     inputY = 0.0f;
@@ -325,7 +326,8 @@ void FPSRigidBodyWalker::Landing() {
     const float now = eng::Time::time();
     // The body may sink into the ground for a step on a fast landing; the fall ends where it comes to
     // rest on the ground the cast found.
-    const float fall = fallStartLevel - std::max(transform()->position().y, groundTop + CapsuleHeight() * 0.5f);
+    const float fall =
+        fallStartLevel - std::max(transform()->position().y, groundTop + CapsuleHeight() * 0.5f);
     fallingDistance = 0.0f;
     landStartTime = now;
     falling = false;
@@ -336,7 +338,9 @@ void FPSRigidBodyWalker::Landing() {
     if (fall > fallingDamageThreshold && !inWater) CalculateFallingDamage(fall);
 }
 
-void FPSRigidBodyWalker::CalculateFallingDamage(float fallDistance) { ApplyDamageToPlayer(fallDistance * 2.0f); }
+void FPSRigidBodyWalker::CalculateFallingDamage(float fallDistance) {
+    ApplyDamageToPlayer(fallDistance * 2.0f);
+}
 
 void FPSRigidBodyWalker::SprintKey() {
     const float now = eng::Time::time();
@@ -369,8 +373,8 @@ void FPSRigidBodyWalker::SprintCancel() {
     const bool cancel = (sprintActive && (KeyHeld(&FPSPlayer::fire) || KeyHeld(&FPSPlayer::reload))) ||
                         (PlayUI::bZoom && sprintActive && weapon && weapon->canZoom) ||
                         (zoomed && FireBtnClick::bPressedFireBtn) ||
-                        (std::fabs(inputY) < 1.0f && std::fabs(inputX) > 0.1f) || jumping || swimming || climbing ||
-                        noStamina;
+                        (std::fabs(inputY) < 1.0f && std::fabs(inputX) > 0.1f) || jumping || swimming ||
+                        climbing || noStamina;
     if (!cancel) return;
     sprintActive = false;
     cancelSprint = true;
@@ -439,7 +443,8 @@ void FPSRigidBodyWalker::Jump() {
     const FPSPlayer* player = Player();
     const bool zoomed = player && player->zoomed;
     const bool tooSteep = rayTooSteep && !inWater;
-    if (zoomed || !jumpBtn || crouched || belowWater || !canWaterJump || climbing || !hopDelayOver || tooSteep)
+    if (zoomed || !jumpBtn || crouched || belowWater || !canWaterJump || climbing || !hopDelayOver ||
+        tooSteep)
         return;
     if (!jumping) jumpTimer = now;
     jumping = true;
@@ -459,19 +464,20 @@ void FPSRigidBodyWalker::Heights() {
         if (PlayUI::bJump) return;
         const float step = standingHeightChange * dt;
         if (midPos < standingCamHeight) midPos = std::min(standingCamHeight, midPos + step);
-        if (c && c->height < standingCapsuleheight) c->height = std::min(standingCapsuleheight, c->height + step);
+        if (c && c->height < standingCapsuleheight)
+            c->height = std::min(standingCapsuleheight, c->height + step);
         return;
     }
     const float step = crouchingHeightChange * dt;
     if (midPos > crouchingCamHeight) midPos = std::max(crouchingCamHeight, midPos - step);
-    if (c && c->height > crouchingCapsuleHeight) c->height = std::max(crouchingCapsuleHeight, c->height - step);
+    if (c && c->height > crouchingCapsuleHeight)
+        c->height = std::max(crouchingCapsuleHeight, c->height - step);
 }
 
 void FPSRigidBodyWalker::ClimbOrSwimVertical() {
     if (!(climbing || swimming) || jumping) return;
     eng::Rigidbody* body = Body();
-    const bool forward =
-        UseAxisInput() ? inputY > 0.0f : (GamePlayR::move && GamePlayR::move->bForward());
+    const bool forward = UseAxisInput() ? inputY > 0.0f : (GamePlayR::move && GamePlayR::move->bForward());
     glm::vec3 v = body->velocity();
     if (!forward) {
         v.y = 0.0f;
@@ -485,8 +491,8 @@ void FPSRigidBodyWalker::ClimbOrSwimVertical() {
     } else if (!belowWater) {
         verticalSpeedAmt = p < -55.0f ? 1.0f - swimSpeed * std::fabs(p / 48.0f) : 0.0f;
     } else {
-        const bool groundBelow = eng::Physics::Raycast(transform()->position(), -kUp, capsuleCastHeight, clipMask,
-                                                       false, body);
+        const bool groundBelow =
+            eng::Physics::Raycast(transform()->position(), -kUp, capsuleCastHeight, clipMask, false, body);
         verticalSpeedAmt = (p <= -15.0f && groundBelow) ? 0.0f : swimSpeed * p / 48.0f + 1.0f;
     }
     v.y = verticalSpeedAmt;
@@ -512,8 +518,8 @@ void FPSRigidBodyWalker::GroundCasts() {
     const glm::vec3 p1 = transform()->position();
     const glm::vec3 p2 = p1 + kUp * (CapsuleHeight() * 0.5f);
     eng::RaycastHit hit;
-    const bool ground = eng::Physics::CapsuleCast(p1, p2, CapsuleRadius() * 0.9f, -kUp, hit, capsuleCastHeight, clipMask,
-                                                  false, Body());
+    const bool ground = eng::Physics::CapsuleCast(p1, p2, CapsuleRadius() * 0.9f, -kUp, hit,
+                                                  capsuleCastHeight, clipMask, false, Body());
     grounded = ground || climbing || swimming;
     if (ground) groundTop = hit.point.y;
     Footsteps* steps = Steps();
@@ -558,16 +564,16 @@ void FPSRigidBodyWalker::Movement() {
         return;
     }
     const glm::vec3 local{inputXSmoothed * limitStrafeSpeed, 0.0f, inputYSmoothed * limitStrafeSpeed};
-    moveDirection =
-        transform()->TransformDirection(local) * speed * speedAmtX * speedAmtY * crouchSpeedAmt * zoomSpeedAmt;
+    moveDirection = transform()->TransformDirection(local) * speed * speedAmtX * speedAmtY * crouchSpeedAmt *
+                    zoomSpeedAmt;
     const float limit = static_cast<float>(maxVelocityChange);
     glm::vec3 change = moveDirection - velocity;
     change.x = std::clamp(change.x, -limit, limit);
     change.z = std::clamp(change.z, -limit, limit);
     change.y = 0.0f;
     if (climbing) {
-        const bool forward = UseAxisInput() ? std::fabs(inputY) > 0.1f
-                                            : (GamePlayR::move && GamePlayR::move->bForward());
+        const bool forward =
+            UseAxisInput() ? std::fabs(inputY) > 0.1f : (GamePlayR::move && GamePlayR::move->bForward());
         if (forward) {
             change.y = verticalSpeedAmt;
         } else if (PlayUI::bJump) {
@@ -624,7 +630,8 @@ void FPSRigidBodyWalker::TrackCollision(const eng::Collision& collision) {
     for (const eng::ContactPoint& contact : collision.contacts) {
         if (contact.point.y >= footLine) continue;
         const float slope = AngleFromUp(contact.normal);
-        if (!parentState && collision.gameObject && collision.gameObject->layer() == kPlatformLayer && slope < 70.0f) {
+        if (!parentState && collision.gameObject && collision.gameObject->layer() == kPlatformLayer &&
+            slope < 70.0f) {
             transform()->SetParent(collision.transform);
             parentState = true;
         }

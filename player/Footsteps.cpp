@@ -57,5 +57,6 @@ void Footsteps::FootstepSfx() {
     footStepClip = (*steps)[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(steps->size())))];
     volumeAmt = volume;
     const eng::Transform* cam = cameraTransform.Get();
-    eng::AudioSource::PlayClipAtPoint(footStepClip, cam ? cam->position() : player->transform()->position(), volumeAmt);
+    eng::AudioSource::PlayClipAtPoint(footStepClip, cam ? cam->position() : player->transform()->position(),
+                                      volumeAmt);
 }

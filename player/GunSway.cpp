@@ -101,9 +101,12 @@ void GunSway::Targets(float dt) {
     }
     const float rollTarget = viewmath::DeltaAngle(targetRotationRoll, targetRotation.y) * rollSpeed * -3.0f;
     localRoll = viewmath::LerpAngle(localRoll, rollTarget, dt * 5.0f);
-    targetRotation2.x = viewmath::SmoothDampAngle(targetRotation2.x, targetRotation.x, dampVelocity1, dampSpeed, dt);
-    targetRotation2.y = viewmath::SmoothDampAngle(targetRotation2.y, targetRotation.y, dampVelocity2, dampSpeed, dt);
-    targetRotationRoll = viewmath::SmoothDampAngle(targetRotationRoll, targetRotation.y, dampVelocity6, 0.075f, dt);
+    targetRotation2.x =
+        viewmath::SmoothDampAngle(targetRotation2.x, targetRotation.x, dampVelocity1, dampSpeed, dt);
+    targetRotation2.y =
+        viewmath::SmoothDampAngle(targetRotation2.y, targetRotation.y, dampVelocity2, dampSpeed, dt);
+    targetRotationRoll =
+        viewmath::SmoothDampAngle(targetRotationRoll, targetRotation.y, dampVelocity6, 0.075f, dt);
 }
 
 void GunSway::Update() {
@@ -115,8 +118,9 @@ void GunSway::Update() {
     const HorizontalBob* bob = HBob();
     const float sideBob = bob ? bob->dampOrg : 0.0f;
     eng::Transform* self = transform();
-    self->SetLocalEulerAngles(
-        {targetRotation.x, targetRotation.y + gunBobYaw * sideBob, localRoll + targetRotation.z - sideBob * gunBobRoll});
+    self->SetLocalEulerAngles({targetRotation.x, targetRotation.y + gunBobYaw * sideBob,
+                               localRoll + targetRotation.z - sideBob * gunBobRoll});
     // The weapon camera draws from the eye; the view pivot is where the camera kick put the eye.
-    if (const eng::Transform* cam = cameraObj ? cameraObj->transform() : nullptr) self->SetPosition(cam->position());
+    if (const eng::Transform* cam = cameraObj ? cameraObj->transform() : nullptr)
+        self->SetPosition(cam->position());
 }

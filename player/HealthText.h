@@ -2,8 +2,8 @@
 // A health label: "Health : " and the value set on it, in the colour set on it; the player turns its
 // text yellow then red as health runs low.
 
-#include <string>
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "engine/scene/Scene.h"
 

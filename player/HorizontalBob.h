@@ -12,9 +12,9 @@ class HorizontalBob : public eng::Component {
     ENG_COMPONENT(HorizontalBob);
 
     eng::Ref<eng::GameObject> playerObj;
-    float timer = 0.0f;           // bob phase, radians
-    float bobbingSpeed = 0.0f;    // set every frame by the iron sights
-    float bobbingAmount = 0.0f;   // set every frame by the iron sights
+    float timer = 0.0f;          // bob phase, radians
+    float bobbingSpeed = 0.0f;   // set every frame by the iron sights
+    float bobbingAmount = 0.0f;  // set every frame by the iron sights
     float translateChange = 0.0f;
     float waveslice = 0.0f;
     float dampVelocity = 0.0f;

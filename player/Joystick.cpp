@@ -57,7 +57,8 @@ void Joystick::JoystickAdjust(const eng::Touch& touch) {
 void Joystick::Move() {
     const eng::Touch* owner = nullptr;
     for (const eng::Touch& t : eng::Input::touches())
-        if (t.fingerId == touchID && t.phase != eng::TouchPhase::Ended && t.phase != eng::TouchPhase::Canceled)
+        if (t.fingerId == touchID && t.phase != eng::TouchPhase::Ended &&
+            t.phase != eng::TouchPhase::Canceled)
             owner = &t;
     const glm::vec2 centre = BgPixels();
     if (!owner) {

@@ -25,7 +25,7 @@ class Joystick : public eng::Component {
     eng::Ref<eng::Transform> bg;  // the background, the sibling named "StickBg"
     int touchID = -1;             // the finger that owns the stick, -1 when none
 
-    static constexpr float kRadius = 120.0f;       // pixels
+    static constexpr float kRadius = 120.0f;  // pixels
     static constexpr float kOffsetScale = 0.01f;
 
 protected:

@@ -41,9 +41,9 @@ void RegisterPlayerBodyComponents() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterAll<FPSPlayer, PainFade, HealthText, FPSRigidBodyWalker, SmoothMouseLook, CameraKick, HorizontalBob,
-                VerticalBob, GunSway, WorldRecenter, MoveR, Joystick, FireBtnClick, CameraSliderClick, ArmR, HelpText,
-                AmmoText, LevelLoadFade, Footsteps>();
+    RegisterAll<FPSPlayer, PainFade, HealthText, FPSRigidBodyWalker, SmoothMouseLook, CameraKick,
+                HorizontalBob, VerticalBob, GunSway, WorldRecenter, MoveR, Joystick, FireBtnClick,
+                CameraSliderClick, ArmR, HelpText, AmmoText, LevelLoadFade, Footsteps>();
     // The walker reads the HUD's one-shot jump and crouch commands in its physics step before the
     // player clears them in its own.
     eng::ExecutionOrder::Set("FPSRigidBodyWalker", -50);

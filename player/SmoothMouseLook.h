@@ -19,12 +19,12 @@ class SmoothMouseLook : public eng::Component {
     inline static eng::Ref<SmoothMouseLook> smoothMouseLook;
 
     float sensitivity = 4.0f;
-    float sensitivityAmt = 4.0f;  // written by others, read by nobody
+    float sensitivityAmt = 4.0f;                  // written by others, read by nobody
     float minimumX = -360.0f, maximumX = 360.0f;  // yaw limits, degrees
     float minimumY = -85.0f, maximumY = 85.0f;    // pitch limits, degrees
-    float rotationX = 0.0f;  // accumulated yaw, degrees
-    float rotationY = 0.0f;  // accumulated pitch, degrees
-    float inputY = 0.0f;     // published pitch: rotationY + recoilY, within the pitch limits
+    float rotationX = 0.0f;                       // accumulated yaw, degrees
+    float rotationY = 0.0f;                       // accumulated pitch, degrees
+    float inputY = 0.0f;  // published pitch: rotationY + recoilY, within the pitch limits
     float smoothSpeed = 0.35f;
     float recoilX = 0.0f;  // written by others, read by nobody
     float recoilY = 0.0f;  // pitch added by the weapon's view climb

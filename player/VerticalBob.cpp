@@ -73,7 +73,8 @@ void VerticalBob::Update() {
     } else {
         translateChange = translateChangeRoll = translateChangePitch = 0.0f;
         // Breathing while standing still; deeper while swimming.
-        idleYBob = std::sin(eng::Time::time() * kBreathRate) * (walker->swimming ? kSwimBreathAmount : kBreathAmount);
+        idleYBob = std::sin(eng::Time::time() * kBreathRate) *
+                   (walker->swimming ? kSwimBreathAmount : kBreathAmount);
         dampTo = midpoint + idleYBob;
         tempLocalEulerAngles = glm::vec3(0.0f);
     }
@@ -81,5 +82,6 @@ void VerticalBob::Update() {
     CameraKick* kick = Kick();
     if (!kick) return;
     kick->dampOriginY = dampOrg;
-    kick->bobAngles = viewmath::SmoothDamp(kick->bobAngles, tempLocalEulerAngles, dampVelocity2, kSmoothTime, dt);
+    kick->bobAngles =
+        viewmath::SmoothDamp(kick->bobAngles, tempLocalEulerAngles, dampVelocity2, kSmoothTime, dt);
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/vec3.hpp>
 
 namespace viewmath {
@@ -39,8 +38,8 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
     return result;
 }
 
-inline glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
-                            float dt) {
+inline glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity,
+                            float smoothTime, float dt) {
     return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, dt),
             SmoothDamp(current.y, target.y, velocity.y, smoothTime, dt),
             SmoothDamp(current.z, target.z, velocity.z, smoothTime, dt)};

@@ -158,17 +158,11 @@ void PlayOneShotOn(eng::AudioSource* source, const eng::AudioClipPtr& clip) {
 
 // ---- Links ------------------------------------------------------------------------------------
 
-FPSRigidBodyWalker* WeaponBehavior::Walker() const {
-    return walkerCache.Get(playerObj.Get());
-}
+FPSRigidBodyWalker* WeaponBehavior::Walker() const { return walkerCache.Get(playerObj.Get()); }
 
-FPSPlayer* WeaponBehavior::Player() const {
-    return playerCache.Get(playerObj.Get());
-}
+FPSPlayer* WeaponBehavior::Player() const { return playerCache.Get(playerObj.Get()); }
 
-Ironsights* WeaponBehavior::Sights() const {
-    return sightsCache.Get(playerObj.Get());
-}
+Ironsights* WeaponBehavior::Sights() const { return sightsCache.Get(playerObj.Get()); }
 
 PlayerWeapons* WeaponBehavior::Root() const {
     if (eng::GameObject* root = weaponObj.Get()) return root->GetComponent<PlayerWeapons>();

@@ -21,6 +21,6 @@ void WorldRecenter::LateUpdate() {
         root->transform()->SetPosition(root->transform()->position() - offset);
         objects.emplace_back(root);
     }
-    eng::Log("WorldRecenter: the scene moved by " + std::to_string(-offset.x) + ", " + std::to_string(-offset.y) +
-             ", " + std::to_string(-offset.z));
+    eng::Log("WorldRecenter: the scene moved by " + std::to_string(-offset.x) + ", " +
+             std::to_string(-offset.y) + ", " + std::to_string(-offset.z));
 }

@@ -10,7 +10,7 @@ class WorldRecenter : public eng::Component {
     ENG_COMPONENT(WorldRecenter);
 
     std::vector<eng::Ref<eng::GameObject>> objects;  // the root objects moved last time
-    float threshold = 700.0f;                         // m from the origin
+    float threshold = 700.0f;                        // m from the origin
     bool refreshTerrain = true;
     float worldRecenterTime = 0.0f;  // game time of the last shift
 

@@ -1,13 +1,12 @@
 #include "screens/PlayUI.h"
 
-#include "screens/BtnClick.h"
-
 #include "core/GameR.h"
 #include "engine/render/Camera.h"
 #include "player/CameraKick.h"
 #include "player/PlayerRManager.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
+#include "screens/BtnClick.h"
 #include "sdk/Ads.h"
 
 ENG_DESCRIBE(PlayUI) {
@@ -48,9 +47,12 @@ void PlayUI::ShowPlay(bool bShow) {
 
 void PlayUI::PlayBtnResponse() {
     const std::string& name = BtnClick::btnname;
-    if (name == "ReloadBtn") bReload = true;
-    else if (name == "Jump") bJump = true;
-    else if (name == "Crouch") bCrouch = true;
+    if (name == "ReloadBtn")
+        bReload = true;
+    else if (name == "Jump")
+        bJump = true;
+    else if (name == "Crouch")
+        bCrouch = true;
 }
 
 void PlayUI::updatePlayData() {}

@@ -2,7 +2,10 @@
 
 #include "engine/log/Log.h"
 
-ENG_DESCRIBE(SDKMgr) { d.Method("ShowBanner", &SDKMgr::ShowBanner); d.Method("HideBanner", &SDKMgr::HideBanner); }
+ENG_DESCRIBE(SDKMgr) {
+    d.Method("ShowBanner", &SDKMgr::ShowBanner);
+    d.Method("HideBanner", &SDKMgr::HideBanner);
+}
 
 SDKMgr* SDKMgr::Instance() {
     if (SDKMgr* live = instance.Get()) return live;

@@ -16,7 +16,8 @@ class SDKMgr : public eng::Component {
 
     /// Starts the SDK. Only the first call of the process does any work; later calls return at once
     /// and drop the callbacks object they were given.
-    void InitSDK(std::unique_ptr<ISDK> sdk, bool showBannerWhenLoaded, BannerSize size, BannerPosition position);
+    void InitSDK(std::unique_ptr<ISDK> sdk, bool showBannerWhenLoaded, BannerSize size,
+                 BannerPosition position);
     bool IsInitialised() const { return initialised; }
 
     void ShowBanner();

@@ -11,21 +11,21 @@
 namespace eng {
 
 struct HttpResult {
-    bool ok = false;             // transfer completed and the status was 2xx
-    long status = 0;             // HTTP status, 0 when no answer arrived
-    std::vector<uint8_t> body;   // answer bytes (capped at HttpRequest::maxBytes)
-    std::string error;           // empty when ok; else curl's text or "HTTP <status>"
+    bool ok = false;            // transfer completed and the status was 2xx
+    long status = 0;            // HTTP status, 0 when no answer arrived
+    std::vector<uint8_t> body;  // answer bytes (capped at HttpRequest::maxBytes)
+    std::string error;          // empty when ok; else curl's text or "HTTP <status>"
     std::string Text() const { return std::string(body.begin(), body.end()); }
 };
 
 struct HttpRequest {
     std::string url;
-    std::string method = "GET";       // "GET" or "POST"
-    std::string body;                 // POST body (text)
+    std::string method = "GET";  // "GET" or "POST"
+    std::string body;            // POST body (text)
     std::string contentType = "application/json; charset=utf-8";
-    long timeoutMs = 15000;           // whole transfer
+    long timeoutMs = 15000;             // whole transfer
     size_t maxBytes = 8 * 1024 * 1024;  // larger answers fail with "answer too large"
-    bool allowPlainHttp = false;      // http:// is refused unless set (tests on loopback)
+    bool allowPlainHttp = false;        // http:// is refused unless set (tests on loopback)
     // Always on: certificate and host-name checks, at most 5 redirects, each on the request's
     // own scheme (never https to http). Other schemes (file, ftp ...) are refused.
 };

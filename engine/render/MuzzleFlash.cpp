@@ -1,7 +1,6 @@
 #include "engine/render/MuzzleFlash.h"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/Renderer.h"
@@ -16,7 +15,8 @@ ENG_DESCRIBE(MuzzleFlash) {
 void MuzzleFlash::Shoot() {
     // A tiny positive floor keeps a zero duration visible for the frame it was fired in.
     hideAt = Time::time() + std::max(duration, 1e-4f);
-    transform()->localRotation = glm::angleAxis(glm::radians(Random::Range(0.0f, 360.0f)), glm::vec3(0, 0, 1));
+    transform()->localRotation =
+        glm::angleAxis(glm::radians(Random::Range(0.0f, 360.0f)), glm::vec3(0, 0, 1));
     SetVisible(true);
 }
 

@@ -116,7 +116,7 @@ private:
         glm::vec3 localScale{1.0f};
         const Transform* parent = nullptr;
         uint64_t parentVersion = 0;
-        uint64_t version = 0;  // 0: never computed
+        uint64_t version = 0;    // 0: never computed
         uint64_t trustedIn = 0;  // the read scope it was last brought up to date in
         glm::mat4 localToWorld{1.0f};
         glm::vec3 position{0.0f};

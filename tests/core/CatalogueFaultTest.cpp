@@ -40,9 +40,9 @@ TEST_F(CatalogueFaultTest, SeventeenWeaponsGiveTwentyEntries) {
 
 struct WeaponFault {
     const char* label;
-    std::string file;          // absent file when empty
-    int weapons;               // catalogue size after the three empty entries
-    std::string logged;        // part of the error line
+    std::string file;    // absent file when empty
+    int weapons;         // catalogue size after the three empty entries
+    std::string logged;  // part of the error line
 };
 
 class WeaponFaultTest : public CatalogueFaultTest, public ::testing::WithParamInterface<WeaponFault> {};
@@ -63,14 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
         WeaponFault{"notXml", "<weapons><weapon id=\"1\">", 3, "Weapons: not valid XML"},
         WeaponFault{"wrongRoot", Catalogue("weaponz", {Weapon(1, "a")}), 3,
                     "document element is <weaponz>, expected <weapons>"},
-        WeaponFault{"textChild", "<weapons>stray<weapon id=\"1\"><spriteName>a</spriteName></weapon></weapons>", 4,
+        WeaponFault{"textChild",
+                    "<weapons>stray<weapon id=\"1\"><spriteName>a</spriteName></weapon></weapons>", 4,
                     "Weapons: node 0 under the document element is \"stray\", expected an element; skipped"},
-        WeaponFault{"badPrice", Catalogue("weapons", {Weapon(1, "a", "<price>12a</price>"), Weapon(2, "b")}), 5,
-                    "Weapons: item 0 <price>: \"12a\" is not a whole number; using 0"},
-        WeaponFault{"badFloat", Catalogue("weapons", {Weapon(1, "a"), Weapon(2, "b", "<FRATES>fast</FRATES>")}), 5,
+        WeaponFault{"badPrice", Catalogue("weapons", {Weapon(1, "a", "<price>12a</price>"), Weapon(2, "b")}),
+                    5, "Weapons: item 0 <price>: \"12a\" is not a whole number; using 0"},
+        WeaponFault{"badFloat",
+                    Catalogue("weapons", {Weapon(1, "a"), Weapon(2, "b", "<FRATES>fast</FRATES>")}), 5,
                     "Weapons: item 1 <FRATES>: \"fast\" is not a decimal number; using 0"},
-        WeaponFault{"badId", Catalogue("weapons", {"<weapon id=\"x1\"><spriteName>a</spriteName></weapon>"}), 4,
-                    "Weapons: item 0 <id>: \"x1\" is not a whole number"},
+        WeaponFault{"badId", Catalogue("weapons", {"<weapon id=\"x1\"><spriteName>a</spriteName></weapon>"}),
+                    4, "Weapons: item 0 <id>: \"x1\" is not a whole number"},
         WeaponFault{"noId", Catalogue("weapons", {"<weapon><spriteName>a</spriteName></weapon>"}), 4,
                     "Weapons: item 0: attribute id is missing"},
         WeaponFault{"hugeClips", Catalogue("weapons", {Weapon(1, "a", "<clips>99999999999</clips>")}), 4,
@@ -78,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(CatalogueFaultTest, BadFieldReadsAsZeroAndTheItemKeepsItsIndex) {
-    data.Write("Weapons.xml", Catalogue("weapons", {Weapon(1, "a", "<price>oops</price><bulletsPerClip>-</bulletsPerClip>"),
-                                                    "<!-- a note -->", Weapon(2, "b")}));
+    data.Write("Weapons.xml",
+               Catalogue("weapons", {Weapon(1, "a", "<price>oops</price><bulletsPerClip>-</bulletsPerClip>"),
+                                     "<!-- a note -->", Weapon(2, "b")}));
     const WeaponManagerR wm;
     EXPECT_EQ(wm.GetWeapon(0)->spriteName, "a");
     EXPECT_EQ(wm.GetWeapon(0)->price(), 0);
@@ -90,9 +93,10 @@ TEST_F(CatalogueFaultTest, BadFieldReadsAsZeroAndTheItemKeepsItsIndex) {
 }
 
 TEST_F(CatalogueFaultTest, NumbersAllowBlanksAndASign) {
-    data.Write("Weapons.xml", Catalogue("weapons", {"<weapon id=\" 1 \"><spriteName>a</spriteName>"
-                                                    "<price>\n  +250 </price><initAttackPower> 12.5</initAttackPower>"
-                                                    "<RELOAD>-1</RELOAD></weapon>"}));
+    data.Write("Weapons.xml",
+               Catalogue("weapons", {"<weapon id=\" 1 \"><spriteName>a</spriteName>"
+                                     "<price>\n  +250 </price><initAttackPower> 12.5</initAttackPower>"
+                                     "<RELOAD>-1</RELOAD></weapon>"}));
     LogCapture log;
     const WeaponManagerR wm;
     EXPECT_EQ(wm.GetWeapon(0)->price(), 250);
@@ -104,15 +108,18 @@ TEST_F(CatalogueFaultTest, NumbersAllowBlanksAndASign) {
 }
 
 TEST_F(CatalogueFaultTest, UnknownAndRepeatedFieldsFollowDocumentOrder) {
-    data.Write("Weapons.xml",
-               Catalogue("weapons", {"<weapon id=\"5\"><Name>x</Name><name>first</name><spriteName>s</spriteName>"
-                                     "<name>second</name><colour>red</colour></weapon>"}));
+    data.Write(
+        "Weapons.xml",
+        Catalogue("weapons", {"<weapon id=\"5\"><Name>x</Name><name>first</name><spriteName>s</spriteName>"
+                              "<name>second</name><colour>red</colour></weapon>"}));
     const WeaponManagerR wm;
     EXPECT_EQ(wm.GetWeapon(0)->name, "second");
 }
 
 TEST_F(CatalogueFaultTest, InitWritesUseTheSpriteNameReadSoFar) {
-    data.Write("Weapons.xml", Catalogue("weapons", {"<weapon id=\"1\"><clips>4</clips><spriteName>late</spriteName></weapon>"}));
+    data.Write(
+        "Weapons.xml",
+        Catalogue("weapons", {"<weapon id=\"1\"><clips>4</clips><spriteName>late</spriteName></weapon>"}));
     const WeaponManagerR wm;
     EXPECT_EQ(eng::Store().GetInt("W.clips"), 4);
     EXPECT_FALSE(eng::Store().HasKey("W.clipslate"));
@@ -120,12 +127,12 @@ TEST_F(CatalogueFaultTest, InitWritesUseTheSpriteNameReadSoFar) {
 }
 
 TEST_F(CatalogueFaultTest, PropFaultsAreReportedAndTheRestIsRead) {
-    data.Write("props.xml",
-               Catalogue("props", {"<prop><name>G</name><pc>Gloves</pc><spriteName>g</spriteName>"
-                                   "<count>many</count><power>12</power></prop>",
-                                   "text",
-                                   "<prop><pc>Armor</pc><spriteName>a</spriteName><price>1.5</price></prop>",
-                                   "<prop><pc>Grenade</pc><spriteName>n</spriteName><count>2</count></prop>"}));
+    data.Write(
+        "props.xml",
+        Catalogue("props", {"<prop><name>G</name><pc>Gloves</pc><spriteName>g</spriteName>"
+                            "<count>many</count><power>12</power></prop>",
+                            "text", "<prop><pc>Armor</pc><spriteName>a</spriteName><price>1.5</price></prop>",
+                            "<prop><pc>Grenade</pc><spriteName>n</spriteName><count>2</count></prop>"}));
     LogCapture log;
     const PropManagerR pm;
     ASSERT_EQ(pm.getAllProps().size(), 3u);

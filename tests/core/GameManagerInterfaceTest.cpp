@@ -64,7 +64,8 @@ TEST_F(GameManagerInterfaceTest, SuccessStoresTheWholeIdentity) {
 
 TEST_F(GameManagerInterfaceTest, ServerRefusalStoresNothing) {
     SeedIdentity();
-    Client::loginByDevNoRet(R"({"rc":"5","msg":"banned","data":{"sesn":"x","id":1,"name":"n","himg":1,"data":true}})");
+    Client::loginByDevNoRet(
+        R"({"rc":"5","msg":"banned","data":{"sesn":"x","id":1,"name":"n","himg":1,"data":true}})");
     EXPECT_EQ(Client::ret, 5);
     EXPECT_EQ(Client::rmd.msg, "banned");
     ExpectOldIdentity();
@@ -93,16 +94,17 @@ TEST_P(BadAnswerTest, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadAnswerTest,
     ::testing::Values(
-        BadAnswer{"notJson", "<html>", -1, "rc:-1"},
-        BadAnswer{"noRc", R"({"msg":"x"})", -1, "rc:-1"},
+        BadAnswer{"notJson", "<html>", -1, "rc:-1"}, BadAnswer{"noRc", R"({"msg":"x"})", -1, "rc:-1"},
         BadAnswer{"rcNotNumber", R"({"rc":"zero","msg":"x"})", -1, "rc:-1"},
         BadAnswer{"rcFloat", R"({"rc":0.5,"msg":"x"})", -1, "rc:-1"},
         BadAnswer{"noHimg", R"({"rc":0,"msg":"","data":{"sesn":"s","id":7,"name":"N","data":"False"}})", 0,
                   "\"data.himg\" is missing"},
-        BadAnswer{"himgText", R"({"rc":0,"msg":"","data":{"sesn":"s","id":7,"name":"N","himg":"x","data":true}})", 0,
+        BadAnswer{"himgText",
+                  R"({"rc":0,"msg":"","data":{"sesn":"s","id":7,"name":"N","himg":"x","data":true}})", 0,
                   "\"data.himg\" is missing or not a whole number"},
-        BadAnswer{"flagNotBool", R"({"rc":0,"msg":"","data":{"sesn":"s","id":7,"name":"N","himg":1,"data":"yes"}})",
-                  0, "\"data.data\" is missing or not a boolean"},
+        BadAnswer{"flagNotBool",
+                  R"({"rc":0,"msg":"","data":{"sesn":"s","id":7,"name":"N","himg":1,"data":"yes"}})", 0,
+                  "\"data.data\" is missing or not a boolean"},
         BadAnswer{"noSession", R"({"rc":0,"msg":"","data":{"id":7,"name":"N","himg":1,"data":true}})", 0,
                   "\"data.sesn\" is missing"},
         BadAnswer{"dataNotObject", R"({"rc":0,"msg":"","data":[1,2]})", 0, "\"data\" is not an object"},

@@ -1,9 +1,9 @@
 // The maps and modes registries: the built-in table, unlocks, progress and stars keys, the
 // optional modes and the zombie-mode level.
 
-#include <filesystem>
-
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "CoreTestSupport.h"
 #include "core/GameR.h"
@@ -96,7 +96,8 @@ TEST_F(MapModeTest, LastTwoMapsShareProgress) {
 }
 
 TEST_F(MapModeTest, ReachedLevelsWriteWithoutSaving) {
-    const auto path = std::filesystem::temp_directory_path() / ("mapmode_" + std::to_string(getpid()) + ".db");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("mapmode_" + std::to_string(getpid()) + ".db");
     std::filesystem::remove(path);
     ASSERT_TRUE(eng::Store().Open(path.string()));
     Modes().setLevelModeLevel(0, 4);

@@ -101,8 +101,8 @@ TEST_F(PlayerRTest, StoredWeaponIndicesOutsideTheCatalogueFallBackToZero) {
         const char* key;
         int stored;
     };
-    for (const Case c : {Case{"P.curSelectedGun", 99}, Case{"P.curSelectedGun", -3}, Case{"P.curSelectedSubGun", 23},
-                         Case{"P.curSelectedSubGun", -1}}) {
+    for (const Case c : {Case{"P.curSelectedGun", 99}, Case{"P.curSelectedGun", -3},
+                         Case{"P.curSelectedSubGun", 23}, Case{"P.curSelectedSubGun", -1}}) {
         SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));
         Restart();
         eng::Store().DeleteAll();

@@ -46,7 +46,8 @@ TEST_F(ProfilePrefsTest, DefaultsOfTheOtherReads) {
 }
 
 TEST_F(ProfilePrefsTest, WritesSaveOnlyOnFlush) {
-    const auto path = std::filesystem::temp_directory_path() / ("prefs_flush_" + std::to_string(getpid()) + ".db");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("prefs_flush_" + std::to_string(getpid()) + ".db");
     std::filesystem::remove(path);
     ASSERT_TRUE(eng::Store().Open(path.string()));
     Prefs::SetInt("P.level", 3);

@@ -12,8 +12,9 @@ using coretest::LogCapture;
 using coretest::TempDataDir;
 
 std::string Prop(const std::string& pc, const std::string& sprite, int count = 0, int power = 0) {
-    return "<prop><name>N" + sprite + "</name><pc>" + pc + "</pc><spriteName>" + sprite + "</spriteName><count>" +
-           std::to_string(count) + "</count><price>50</price><power>" + std::to_string(power) + "</power></prop>";
+    return "<prop><name>N" + sprite + "</name><pc>" + pc + "</pc><spriteName>" + sprite +
+           "</spriteName><count>" + std::to_string(count) + "</count><price>50</price><power>" +
+           std::to_string(power) + "</power></prop>";
 }
 
 class PropCatalogueTest : public CoreTest {};
@@ -43,9 +44,10 @@ protected:
 };
 
 TEST_F(PropFixtureTest, ClassListsKeepFileOrderWhateverLiesBetween) {
-    data.Write("props.xml", Catalogue("props", {Prop("Gloves", "g0"), Prop("Armor", "a0"), Prop("Medical", "m"),
-                                                Prop("Gloves", "g1"), Prop("Grenade", "n0"), Prop("Armor", "a1"),
-                                                Prop("Radar", "r"), Prop("Gloves", "g2")}));
+    data.Write("props.xml",
+               Catalogue("props", {Prop("Gloves", "g0"), Prop("Armor", "a0"), Prop("Medical", "m"),
+                                   Prop("Gloves", "g1"), Prop("Grenade", "n0"), Prop("Armor", "a1"),
+                                   Prop("Radar", "r"), Prop("Gloves", "g2")}));
     const PropManagerR pm;
     ASSERT_EQ(pm.getGloves().size(), 3u);
     ASSERT_EQ(pm.getArmors().size(), 2u);
@@ -106,8 +108,9 @@ TEST_F(PropFixtureTest, WearCounterFollowsTheInitRule) {
 }
 
 TEST_F(PropFixtureTest, EquippedMeansSelectedAndOwned) {
-    data.Write("props.xml", Catalogue("props", {Prop("Armor", "a0", 1), Prop("Armor", "a1", 1), Prop("Medical", "m", 2),
-                                                Prop("Gloves", "g0", 0), Prop("Grenade", "n0", 1)}));
+    data.Write("props.xml",
+               Catalogue("props", {Prop("Armor", "a0", 1), Prop("Armor", "a1", 1), Prop("Medical", "m", 2),
+                                   Prop("Gloves", "g0", 0), Prop("Grenade", "n0", 1)}));
     PropManagerR pm;
     EXPECT_TRUE(pm.IfEquipThisProp(*pm.getMedical()));
     EXPECT_TRUE(pm.IfEquipThisProp(*pm.getArmor(0)));
@@ -125,8 +128,8 @@ TEST_F(PropFixtureTest, EquippedMeansSelectedAndOwned) {
 }
 
 TEST_F(PropFixtureTest, SelectionsOutsideTheirListsAreRefused) {
-    data.Write("props.xml", Catalogue("props", {Prop("Gloves", "g0"), Prop("Gloves", "g1"), Prop("Armor", "a0"),
-                                                Prop("Grenade", "n0")}));
+    data.Write("props.xml", Catalogue("props", {Prop("Gloves", "g0"), Prop("Gloves", "g1"),
+                                                Prop("Armor", "a0"), Prop("Grenade", "n0")}));
     eng::Store().SetInt("P.curSelectedGlove", 2);
     eng::Store().SetInt("P.curSelectedArmor", -1);
     LogCapture log;
@@ -151,7 +154,8 @@ TEST_F(PropFixtureTest, DecoyTemplateIsLinked) {
     data.Write("props.xml", Catalogue("props", {Prop("Decoy", "d", 1)}));
     PropManagerR pm;
     const auto owner = std::make_shared<int>(1);
-    const std::shared_ptr<const eng::Template> link(owner, reinterpret_cast<const eng::Template*>(owner.get()));
+    const std::shared_ptr<const eng::Template> link(owner,
+                                                    reinterpret_cast<const eng::Template*>(owner.get()));
     pm.SetDecoyPref(link);
     EXPECT_EQ(pm.getDecoy()->pref, link);
     EXPECT_EQ(pm.getAllProps()[0]->pref, link);

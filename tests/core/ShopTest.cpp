@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BuyCase{1000, 3, 100, 3, 700, "Buy Success, Spend 300 Coins."},
                       BuyCase{300, 3, 100, 3, 0, "Buy Success, Spend 300 Coins."},
                       BuyCase{99, 3, 100, 0, 99, "Not Enough Coins."},
-                      BuyCase{0, 1, 1, 0, 0, "Not Enough Coins."},
-                      BuyCase{100, 1, 0, 0, 100, ""},
+                      BuyCase{0, 1, 1, 0, 0, "Not Enough Coins."}, BuyCase{100, 1, 0, 0, 100, ""},
                       BuyCase{100, 1, -5, 0, 100, ""},
                       // 65536 x 65536 wraps to 0 in 32 bits; it must still be unaffordable.
                       BuyCase{15000, 65536, 65536, 0, 15000, "Not Enough Coins."},

@@ -28,9 +28,9 @@ protected:
 TEST_F(WeaponCatalogueTest, PackagedCatalogueFitsTheClassTables) {
     ASSERT_EQ(Wm().WeaponCount(), 23);
     const std::vector<std::pair<int, const char*>> named = {
-        {GUNS::Trg42, "Trg42"}, {GUNS::AWPGOLD, "AWPGOLD"}, {GUNS::AWPRetro, "AWPRetro"}, {GUNS::M200, "M200"},
-        {GUNS::M4, "M4"},       {GUNS::AK47, "AK47"},       {GUNS::MP5, "MP5"},           {GUNS::Barrett, "Barrett"},
-        {GUNS::BOMB, "BOMB"}};
+        {GUNS::Trg42, "Trg42"}, {GUNS::AWPGOLD, "AWPGOLD"}, {GUNS::AWPRetro, "AWPRetro"},
+        {GUNS::M200, "M200"},   {GUNS::M4, "M4"},           {GUNS::AK47, "AK47"},
+        {GUNS::MP5, "MP5"},     {GUNS::Barrett, "Barrett"}, {GUNS::BOMB, "BOMB"}};
     for (const auto& [index, sprite] : named) EXPECT_EQ(Wm().GetWeapon(index)->spriteName, sprite);
     std::set<std::string> sprites;
     for (const int i : WeaponManagerR::wpAll) {

@@ -2,7 +2,6 @@
 // spawn placement, and the parts a scene may lack.
 
 #include "GameTestSupport.h"
-
 #include "core/GameManagerR.h"
 #include "core/GamePlayR.h"
 #include "core/GameR.h"

@@ -1,10 +1,9 @@
 // The player in a mission scene through the whole game: the rig from the gameplay root, the touch
 // controls of the scene, real physics, and shots that reach the test map's targets.
 
-#include "GameTestSupport.h"
-
 #include <algorithm>
 
+#include "GameTestSupport.h"
 #include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
 #include "engine/input/Input.h"
@@ -37,7 +36,9 @@ protected:
         Frames(30);
     }
 
-    static glm::vec3 PlayerPosition() { return eng::GameObject::FindWithTag("Player")->transform()->position(); }
+    static glm::vec3 PlayerPosition() {
+        return eng::GameObject::FindWithTag("Player")->transform()->position();
+    }
 };
 
 }  // namespace
@@ -82,7 +83,7 @@ TEST_F(PlayerMissionTest, TheHudsCommandButtonsReachThePlayerThroughTheRouter) {
         highest = std::max(highest, PlayerPosition().y);
     }
     EXPECT_GT(highest - groundY, 0.3f);  // the walker jumped
-    EXPECT_FALSE(PlayUI::bJump);        // and the one-shot command was consumed
+    EXPECT_FALSE(PlayUI::bJump);         // and the one-shot command was consumed
 
     // While a scene loads, presses are not routed.
     GameR::SetGameState(GameState::PROGRESS);

@@ -1,9 +1,8 @@
 // The headless runner: its options, a boot to the menu, a mission started directly, bad content.
 
-#include "GameTestSupport.h"
-
 #include <filesystem>
 
+#include "GameTestSupport.h"
 #include "core/GameR.h"
 #include "game/HeadlessRunner.h"
 
@@ -11,7 +10,8 @@ using gametest::GameTest;
 
 TEST(RunnerOptionsTest, ParsesGoodArgumentsAndNamesTheBadOne) {
     std::string error;
-    const auto ok = ParseRunnerOptions({"--headless", "--scene", "map2", "--seconds", "1.5", "--store", "s.db"}, error);
+    const auto ok =
+        ParseRunnerOptions({"--headless", "--scene", "map2", "--seconds", "1.5", "--store", "s.db"}, error);
     ASSERT_TRUE(ok) << error;
     EXPECT_TRUE(ok->headless);
     EXPECT_EQ(ok->scene, "map2");

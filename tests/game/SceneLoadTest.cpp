@@ -1,7 +1,6 @@
 // The screens' scene-change protocol: held activation, the 0.1 s delay, and loads that fail.
 
 #include "GameTestSupport.h"
-
 #include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
 #include "engine/scene/Scene.h"

@@ -2,7 +2,6 @@
 // each scene, the keep-alive object and the loading overlay.
 
 #include "GameTestSupport.h"
-
 #include "audio_effects/GameSoundResR.h"
 #include "core/GameR.h"
 #include "core/LoadLevelUnDestroy.h"

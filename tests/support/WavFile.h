@@ -11,8 +11,8 @@ inline void PutLe(std::vector<uint8_t>& b, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-inline std::vector<uint8_t> WavFile(const std::vector<uint8_t>& samples, int sampleRate, int channels, int bits,
-                                    int format) {
+inline std::vector<uint8_t> WavFile(const std::vector<uint8_t>& samples, int sampleRate, int channels,
+                                    int bits, int format) {
     const auto block = static_cast<uint32_t>(channels * bits / 8);
     const auto dataSize = static_cast<uint32_t>(samples.size());
     std::vector<uint8_t> b;

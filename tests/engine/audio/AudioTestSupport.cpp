@@ -14,7 +14,6 @@
 
 namespace audiotest {
 
-
 std::vector<uint8_t> Wav(double seconds, int sampleRate, int channels, int bits, int format) {
     const auto frames = static_cast<size_t>(std::llround(seconds * sampleRate));
     const std::vector<uint8_t> silence(frames * static_cast<size_t>(channels * bits / 8), 0);

@@ -2,18 +2,17 @@
 // Shared fixture of the audio tests: a fresh engine, a fresh silent device, a scratch data folder to
 // write WAV files into, and a capture of warning and error lines.
 
-#include <optional>
-
-#include "tests/support/ScratchDataDir.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/silent/SilentAudio.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace audiotest {
 

@@ -9,8 +9,8 @@
 #include <numbers>
 
 #include "engine/resources/Resources.h"
-#include "tests/support/WavFile.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/WavFile.h"
 
 namespace altest {
 

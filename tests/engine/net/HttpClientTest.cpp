@@ -153,7 +153,9 @@ private:
         if (request.path == "/big-unsized")
             return SendRaw(fd, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big);
         if (request.path == "/loop")
-            return SendRaw(fd, "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            return SendRaw(
+                fd,
+                "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         if (request.path == "/hang") return Hang(fd);
         Send(fd, "404 Not Found", "no such thing");
     }

@@ -150,14 +150,34 @@ TEST_F(ColliderComponentTest, StaticCollidersLeftAloneForStepsStillFollowEachLat
         float distance;  // of the first hit along +z from the origin; 0: no hit
     } steps[] = {
         {"nothing", [] {}, 4.5f},
-        {"the parent moved", [&] { base->transform()->localPosition = {0, 0, 2}; }, 6.5f},
-        {"the parent scaled", [&] { base->transform()->localScale = {1, 1, 2}; }, 11.0f},
-        {"its size changed", [&] { box->size = {1, 1, 3}; }, 9.0f},
-        {"its center changed", [&] { box->center = {0, 0, 1}; }, 11.0f},
+        {"the parent moved",
+         [&] {
+             base->transform()->localPosition = {0, 0, 2};
+         },
+         6.5f},
+        {"the parent scaled",
+         [&] {
+             base->transform()->localScale = {1, 1, 2};
+         },
+         11.0f},
+        {"its size changed",
+         [&] {
+             box->size = {1, 1, 3};
+         },
+         9.0f},
+        {"its center changed",
+         [&] {
+             box->center = {0, 0, 1};
+         },
+         11.0f},
         {"it became a trigger", [&] { box->isTrigger = true; }, 0.0f},
         {"it is solid again", [&] { box->isTrigger = false; }, 11.0f},
         {"its layer left the mask", [&] { wall->SetLayer(3); }, 0.0f},
-        {"the parent moved away", [&] { base->transform()->localPosition = {0, 50, 0}; }, 0.0f},
+        {"the parent moved away",
+         [&] {
+             base->transform()->localPosition = {0, 50, 0};
+         },
+         0.0f},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.change);

@@ -1,7 +1,6 @@
 // The muzzle flash shows its renderers for its duration on "Shoot" and hides them again.
 
 #include "RenderTestSupport.h"
-
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MuzzleFlash.h"
 

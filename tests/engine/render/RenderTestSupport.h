@@ -2,17 +2,16 @@
 // Shared fixture of the render tests: a fresh engine with the null renderer installed, a scratch data
 // folder for material files, and a capture of warning and error lines.
 
-#include <optional>
-
-#include "tests/support/ScratchDataDir.h"
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace rendertest {
 

@@ -76,10 +76,10 @@ TEST_F(SceneLifecycle, EachTypeGetsTheHooksItOrItsBaseOverridesInTheUsualOrder) 
     GameObject::Create("B")->AddComponent<LateOnlySubtype>();
     GameObject::Create("C")->AddComponent<Probe>();
     Engine::Frame(0.02);
-    EXPECT_EQ(Journal::Lines(),
-              (std::vector<std::string>{"C.Awake", "C.OnEnable", "StartsAndEnds.Start", "C.Start",
-                                        "C.FixedUpdate", "C.Update", "B.LateUpdate", "A.LateUpdate",
-                                        "C.LateUpdate", "C.OnGUI"}));
+    EXPECT_EQ(
+        Journal::Lines(),
+        (std::vector<std::string>{"C.Awake", "C.OnEnable", "StartsAndEnds.Start", "C.Start", "C.FixedUpdate",
+                                  "C.Update", "B.LateUpdate", "A.LateUpdate", "C.LateUpdate", "C.OnGUI"}));
     EXPECT_NE(a->GetComponent<NoHooks>(), nullptr);
     Journal::Lines().clear();
     eng::Destroy(a);

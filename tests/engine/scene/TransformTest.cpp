@@ -64,10 +64,25 @@ TEST_F(SceneTransforms, WorldValuesFollowEveryChangeAboveAfterTheyWereRead) {
         glm::vec3 position;
         glm::vec3 scale;
     } steps[] = {
-        {"root moved", [&] { root->localPosition = {10, 0, 0}; }, {10, 0, 1}, glm::vec3(1)},
-        {"root turned", [&] { root->SetLocalEulerAngles({0, 90, 0}); }, {11, 0, 0}, glm::vec3(1)},
+        {"root moved",
+         [&] {
+             root->localPosition = {10, 0, 0};
+         },
+         {10, 0, 1},
+         glm::vec3(1)},
+        {"root turned",
+         [&] {
+             root->SetLocalEulerAngles({0, 90, 0});
+         },
+         {11, 0, 0},
+         glm::vec3(1)},
         {"middle scaled", [&] { mid->localScale = glm::vec3(2); }, {12, 0, 0}, glm::vec3(2)},
-        {"leaf moved in world space", [&] { leaf->SetPosition({20, 0, 0}); }, {20, 0, 0}, glm::vec3(2)},
+        {"leaf moved in world space",
+         [&] {
+             leaf->SetPosition({20, 0, 0});
+         },
+         {20, 0, 0},
+         glm::vec3(2)},
         {"middle re-parented", [&] { mid->SetParent(other, false); }, {0, 5, 10}, glm::vec3(2)},
         {"new parent moved", [&] { other->localPosition.y = 7; }, {0, 7, 10}, glm::vec3(2)},
     };

@@ -84,14 +84,18 @@ eng::GameObject* BodyTest::Rig(float feet, const std::string& playerFields, cons
     // The body's origin is the capsule's centre: 0.66 above the feet at the starting height of 1.32.
     const std::string y = std::to_string(feet + 0.67f);
     const std::string json = R"({"objects": [
-      {"name": "Player", "tag": "Player", "layer": 11, "transform": {"position": [0, )" + y + R"(, 0]},
+      {"name": "Player", "tag": "Player", "layer": 11, "transform": {"position": [0, )" +
+                             y + R"(, 0]},
        "components": [
          {"type": "Rigidbody", "fields": {"freezeRotation": true}},
          {"type": "CapsuleCollider", "fields": {"height": 1.32, "radius": 0.33, "friction": 0}},
-         {"type": "FPSRigidBodyWalker", "fields": )" + walkerFields + R"(},
-         {"type": "FPSPlayer", "fields": )" + playerFields + R"(},
+         {"type": "FPSRigidBodyWalker", "fields": )" +
+                             walkerFields + R"(},
+         {"type": "FPSPlayer", "fields": )" +
+                             playerFields + R"(},
          {"type": "Footsteps"}, {"type": "HorizontalBob"}, {"type": "VerticalBob"}]},
-      {"name": "FPSCamera", "tag": "FPSCamera", "transform": {"position": [0, )" + y + R"(, 0]},
+      {"name": "FPSCamera", "tag": "FPSCamera", "transform": {"position": [0, )" +
+                             y + R"(, 0]},
        "components": [{"type": "SmoothMouseLook"}],
        "children": [{"name": "MainCamera", "tag": "MainCamera",
                      "components": [{"type": "Camera"}, {"type": "CameraKick"}]}]}]})";
@@ -110,7 +114,8 @@ int BodyTest::OneShotsOf(const eng::AudioClipPtr& clip) {
     int count = 0;
     for (eng::GameObject* root : eng::SceneManager::RootObjects())
         if (root->name == "One shot audio")
-            if (const eng::AudioSource* s = root->GetComponent<eng::AudioSource>(); s && s->clip == clip) ++count;
+            if (const eng::AudioSource* s = root->GetComponent<eng::AudioSource>(); s && s->clip == clip)
+                ++count;
     return count;
 }
 

@@ -27,8 +27,15 @@ protected:
         arm = TouchControls()->GetComponent<ArmR>();
         Frames(1);
     }
-    static float TopY() { return eng::GameObject::Find("TouchControls/Canvas")->transform()->Find("Crosshair/ArmTop")->localPosition.y; }
-    static float CanvasAlpha() { return eng::GameObject::Find("TouchControls/Canvas")->GetComponent<eng::UIRect>()->alpha; }
+    static float TopY() {
+        return eng::GameObject::Find("TouchControls/Canvas")
+            ->transform()
+            ->Find("Crosshair/ArmTop")
+            ->localPosition.y;
+    }
+    static float CanvasAlpha() {
+        return eng::GameObject::Find("TouchControls/Canvas")->GetComponent<eng::UIRect>()->alpha;
+    }
 };
 
 TEST_F(CrosshairTest, FindsItsBarsAndStartsAtSpread30) {

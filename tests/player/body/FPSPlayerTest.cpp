@@ -18,10 +18,10 @@
 #include "player/FPSRigidBodyWalker.h"
 #include "player/HealthText.h"
 #include "player/Ironsights.h"
+#include "player/PlayerRManager.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "player/WeaponBehavior.h"
-#include "player/PlayerRManager.h"
 #include "screens/OverUI.h"
 #include "screens/PlayUI.h"
 
@@ -40,7 +40,9 @@ protected:
         BodyTest::SetUp();
         GameR::gameManager = std::make_unique<GameManagerR>();
         Floor();
-        player = Rig(0.0f, R"({"painFadeObj": "templates/PainFade.json", "healthGuiObj": "templates/HealthGui.json"})");
+        player =
+            Rig(0.0f,
+                R"({"painFadeObj": "templates/PainFade.json", "healthGuiObj": "templates/HealthGui.json"})");
         fps = player->GetComponent<FPSPlayer>();
         fps->painLittle = eng::AudioClip::Create("painLittle", 0.3);
         fps->painBig = eng::AudioClip::Create("painBig", 0.3);
@@ -59,7 +61,8 @@ TEST_F(FPSPlayerTest, PainSoundFollowsTheDamageAndTheHealthLeft) {
     const struct {
         float blood, damage;
         bool big;
-    } cases[] = {{100, 30, false}, {100, 31, true}, {70, 29, false}, {70, 31, true}, {50, 11, true}, {50, 10, false}};
+    } cases[] = {{100, 30, false}, {100, 31, true}, {70, 29, false},
+                 {70, 31, true},   {50, 11, true},  {50, 10, false}};
     for (const auto& c : cases) {
         Profile().blood = c.blood;
         fps->gotHitTimer = -1.0f;
@@ -157,7 +160,8 @@ TEST_F(FPSPlayerTest, TheFlashFadesOutAndFreesItsTexture) {
 }
 
 TEST_F(FPSPlayerTest, StartIgnoresThePlayerLayerPairs) {
-    for (auto [a, b] : {std::pair{11, 12}, {12, 12}, {11, 9}, {9, 13}, {8, 13}, {8, 12}, {8, 11}, {8, 10}, {8, 9}})
+    for (auto [a, b] :
+         {std::pair{11, 12}, {12, 12}, {11, 9}, {9, 13}, {8, 13}, {8, 12}, {8, 11}, {8, 10}, {8, 9}})
         EXPECT_TRUE(eng::Physics::GetIgnoreLayerCollision(a, b)) << a << "," << b;
     EXPECT_FALSE(eng::Physics::GetIgnoreLayerCollision(11, 0));
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
@@ -178,11 +182,12 @@ TEST_F(FPSPlayerTest, HudCommandsSetBetweenStepsAreSeenBeforeTheyAreCleared) {
     GameR::tmpgameState = GameState::GAMEPLAY;
     Profile().blood = 100.0f;
     Floor();
-    eng::GameObject* p = Build(R"({"objects": [{"name": "P", "tag": "Player", "transform": {"position": [0, 0.67, 0]},
+    eng::GameObject* p =
+        Build(R"({"objects": [{"name": "P", "tag": "Player", "transform": {"position": [0, 0.67, 0]},
         "components": [{"type": "FPSPlayer"}, {"type": "Rigidbody", "fields": {"freezeRotation": true}},
                        {"type": "CapsuleCollider", "fields": {"height": 1.32, "radius": 0.33}},
                        {"type": "FPSRigidBodyWalker"}]}]})")
-                             .front();
+            .front();
     FPSRigidBodyWalker* walker = p->GetComponent<FPSRigidBodyWalker>();
     Seconds(1.0f);
     PlayUI::bJump = true;
@@ -222,7 +227,11 @@ protected:
         Ironsights* sights = fps->gameObject()->AddComponent<Ironsights>();
         sights->zoomMode = zoomMode;
         Seconds(1.0f);
-        weapon = eng::GameObject::Find("Root")->transform()->Find("Gun")->gameObject()->GetComponent<WeaponBehavior>();
+        weapon = eng::GameObject::Find("Root")
+                     ->transform()
+                     ->Find("Gun")
+                     ->gameObject()
+                     ->GetComponent<WeaponBehavior>();
         weapon->canZoom = canZoom;
     }
     void Press() {
@@ -315,9 +324,10 @@ TEST_F(DesktopKeysTest, PauseTogglesTheTimeScaleAndSlowMotionEasesBothWays) {
 }
 
 TEST_F(DesktopKeysTest, TheUseKeyReachesAUsableObjectInFrontOnce) {
-    eng::GameObject* box = Build(R"({"objects": [{"name": "Lever", "tag": "Usable", "transform": {"position": [0, 1.6, 1.2]},
+    eng::GameObject* box =
+        Build(R"({"objects": [{"name": "Lever", "tag": "Usable", "transform": {"position": [0, 1.6, 1.2]},
         "components": [{"type": "BoxCollider", "fields": {"size": [0.5, 0.8, 0.5]}}, {"type": "UseCounter"}]}]})")
-                               .front();
+            .front();
     eng::Input::state().KeyDown(eng::KeyCode::E);
     Frames(10);  // held: one use only
     eng::Input::state().KeyUp(eng::KeyCode::E);

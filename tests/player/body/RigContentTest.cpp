@@ -42,7 +42,8 @@ protected:
 };
 
 TEST_F(RigContentTest, TheGeneratedContentIsInSync) {
-    const std::string command = "python3 " GAME_DATA_DIR "/../tools/gen_player_rig.py --check --out " GAME_DATA_DIR;
+    const std::string command =
+        "python3 " GAME_DATA_DIR "/../tools/gen_player_rig.py --check --out " GAME_DATA_DIR;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
@@ -67,8 +68,9 @@ TEST_F(RigContentTest, TheRigCarriesTheNamesTagsAndClipsTheGameLooksUp) {
     EXPECT_NE(camera->GetComponent<CameraKick>(), nullptr);
     const eng::Animation* clips = camera->GetComponent<eng::Animation>();
     ASSERT_NE(clips, nullptr);
-    for (const char* name : {"CameraLand", "CameraSwitch", "CameraReloadPistol", "CameraReloadMP5", "CameraReloadAK47",
-                             "CameraReloadSingle", "CameraMeleeSwingLeft", "CameraMeleeSwingRight"})
+    for (const char* name :
+         {"CameraLand", "CameraSwitch", "CameraReloadPistol", "CameraReloadMP5", "CameraReloadAK47",
+          "CameraReloadSingle", "CameraMeleeSwingLeft", "CameraMeleeSwingRight"})
         EXPECT_NE(clips->GetClip(name), nullptr) << name;
 
     eng::Transform* root = At("PlayerRig/WeaponCamera/WeaponRoot");
@@ -81,7 +83,8 @@ TEST_F(RigContentTest, TheRigCarriesTheNamesTagsAndClipsTheGameLooksUp) {
     EXPECT_EQ(knob->gameObject()->GetComponent<Joystick>()->bg.Get(), At("TouchControls/MoveStick/StickBg"));
     EXPECT_NE(At("TouchControls/FireBtn")->gameObject()->GetComponent<FireBtnClick>(), nullptr);
     EXPECT_NE(At("TouchControls/ZoomSlider"), nullptr);
-    for (const char* bar : {"ArmTop", "ArmBottom", "ArmLeft", "ArmRight"}) At(std::string("TouchControls/Canvas/Crosshair/") + bar);
+    for (const char* bar : {"ArmTop", "ArmBottom", "ArmLeft", "ArmRight"})
+        At(std::string("TouchControls/Canvas/Crosshair/") + bar);
 }
 
 TEST_F(RigContentTest, ThePlayerWalksByTheStickAndTurnsByADrag) {

@@ -131,7 +131,8 @@ protected:
     FPSRigidBodyWalker* walker = nullptr;
     Footsteps* steps = nullptr;
     eng::AudioClipPtr dirt = eng::AudioClip::Create("dirt", 0.1), wood = eng::AudioClip::Create("wood", 0.1),
-                      metal = eng::AudioClip::Create("metal", 0.1), water = eng::AudioClip::Create("water", 0.1),
+                      metal = eng::AudioClip::Create("metal", 0.1),
+                      water = eng::AudioClip::Create("water", 0.1),
                       climb = eng::AudioClip::Create("climb", 0.1);
 
     void SetUp() override {
@@ -155,10 +156,10 @@ TEST_F(FootstepsTest, TheStepSoundFollowsTheGroundAndTheWalkersState) {
         float sinceLanding;
         const char* material;
         const char* expected;  // null: nothing plays
-    } cases[] = {{true, false, false, 1.0f, "Wood", "wood"},    {true, false, false, 1.0f, "Metal", "metal"},
-                 {true, false, false, 1.0f, "Dirt", "dirt"},    {true, false, false, 1.0f, "Untagged", "dirt"},
-                 {true, false, false, 0.3f, "Wood", nullptr},   {false, false, false, 1.0f, "Wood", nullptr},
-                 {true, true, false, 0.1f, "Wood", "water"},    {false, false, true, 0.1f, "Metal", "climb"}};
+    } cases[] = {{true, false, false, 1.0f, "Wood", "wood"},  {true, false, false, 1.0f, "Metal", "metal"},
+                 {true, false, false, 1.0f, "Dirt", "dirt"},  {true, false, false, 1.0f, "Untagged", "dirt"},
+                 {true, false, false, 0.3f, "Wood", nullptr}, {false, false, false, 1.0f, "Wood", nullptr},
+                 {true, true, false, 0.1f, "Wood", "water"},  {false, false, true, 0.1f, "Metal", "climb"}};
     for (const auto& c : cases) {
         walker->grounded = c.grounded;
         walker->inWater = c.inWater;

@@ -27,7 +27,9 @@ protected:
         stick = move->leftJoystick.Get();
         ASSERT_NE(stick, nullptr);
     }
-    static glm::vec2 Knob() { return eng::GameObject::Find("StickKnob")->GetComponent<eng::UIRect>()->screenPosition(); }
+    static glm::vec2 Knob() {
+        return eng::GameObject::Find("StickKnob")->GetComponent<eng::UIRect>()->screenPosition();
+    }
 };
 
 TEST_F(TouchControlsTest, TheMoveZoneScalesWithTheScreen) {
@@ -97,8 +99,10 @@ TEST_F(TouchControlsTest, DirectionsGoToTheLargerAxis) {
     const struct {
         glm::vec2 p;
         bool forward, back, left, right;
-    } cases[] = {{{0.5f, 0.6f}, true, false, false, false},  {{0.6f, 0.5f}, false, false, false, true},
-                 {{-0.6f, 0.5f}, false, false, true, false}, {{0.5f, -0.6f}, false, true, false, false},
+    } cases[] = {{{0.5f, 0.6f}, true, false, false, false},
+                 {{0.6f, 0.5f}, false, false, false, true},
+                 {{-0.6f, 0.5f}, false, false, true, false},
+                 {{0.5f, -0.6f}, false, true, false, false},
                  {{0.005f, 0.0f}, false, false, false, false}};
     for (const auto& c : cases) {
         stick->position = c.p;

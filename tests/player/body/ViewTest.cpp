@@ -32,17 +32,20 @@ protected:
         Frames(2);
     }
     /// Degrees of turn a drag of `pixels` gives at the start settings (time scale 1, field of view 60).
-    static Joystick* GamePlayRMoveStick() { return eng::GameObject::Find("Games")->GetComponent<MoveR>()->leftJoystick.Get(); }
+    static Joystick* GamePlayRMoveStick() {
+        return eng::GameObject::Find("Games")->GetComponent<MoveR>()->leftJoystick.Get();
+    }
     static float TurnFor(float pixels) {
-        return pixels * SmoothMouseLook::kDragScale * GameR::sensitivityValue * 60.0f * SmoothMouseLook::kFieldOfViewScale;
+        return pixels * SmoothMouseLook::kDragScale * GameR::sensitivityValue * 60.0f *
+               SmoothMouseLook::kFieldOfViewScale;
     }
 };
 
 TEST_F(ViewTest, ClampAngleWrapsOneTurnAndClamps) {
     const struct {
         float angle, min, max, expected;
-    } cases[] = {{370, -360, 360, 10},  {-370, -360, 360, -10}, {720.5f, -360, 360, 0.5f},
-                 {100, -85, 85, 85},    {-100, -85, 85, -85},   {45, -85, 85, 45}};
+    } cases[] = {{370, -360, 360, 10}, {-370, -360, 360, -10}, {720.5f, -360, 360, 0.5f},
+                 {100, -85, 85, 85},   {-100, -85, 85, -85},   {45, -85, 85, 45}};
     for (const auto& c : cases)
         EXPECT_NEAR(SmoothMouseLook::ClampAngle(c.angle, c.min, c.max), c.expected, 1e-4f) << c.angle;
 }

@@ -177,9 +177,10 @@ TEST_F(WalkerTest, CrouchWaitsForHeadroomAndTheCameraRisesAtItsRate) {
     EXPECT_NEAR(walker->midPos, walker->crouchingCamHeight, 1e-4f);
     EXPECT_NEAR(player->GetComponent<eng::CapsuleCollider>()->height, 0.95f, 1e-4f);
 
-    eng::GameObject* ceiling = Build(R"({"objects": [{"name": "Ceiling", "transform": {"position": [0, 1.7, 0]},
+    eng::GameObject* ceiling =
+        Build(R"({"objects": [{"name": "Ceiling", "transform": {"position": [0, 1.7, 0]},
         "components": [{"type": "BoxCollider", "fields": {"size": [4, 0.4, 4]}}]}]})")
-                                   .front();
+            .front();
     Frames(2);
     PlayUI::bCrouch = true;  // no room to stand
     Step();
