@@ -77,7 +77,8 @@ TEST_F(UIPanelTest, PanelAlphaFadesItsSubtreeAndClipsAreIntersectedDrawnAndTouch
     EXPECT_EQ(ItemAt(eng::UIDrawListBuilder::Build(), {200, 300}), nullptr);
     // Moved out from under the panels, the row is neither faded nor clipped from the next frame on.
     row->transform()->SetParent(root->transform(), false);
-    const eng::UIDrawItem* moved = ItemAt(eng::UIDrawListBuilder::Build(), {200, 300});
+    const eng::UIDrawList afterMove = eng::UIDrawListBuilder::Build();
+    const eng::UIDrawItem* moved = ItemAt(afterMove, {200, 300});
     ASSERT_NE(moved, nullptr);
     EXPECT_FALSE(moved->clipped);
     EXPECT_FLOAT_EQ(moved->color.a, 1.0f);
