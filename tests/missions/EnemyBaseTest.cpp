@@ -354,6 +354,14 @@ TEST_F(EnemyBaseTest, TurningSettlesOnTheTargetAndAnInstantTurnNeedsOne) {
     EXPECT_NEAR(Yaw(terror), 0.0f, 1e-3f);
     terror->TowardTargetJustNow(target);
     EXPECT_NEAR(Yaw(terror), 90.0f, 1e-3f);
+
+    // A hit while the aim point is gone leaves the enemy facing where it did, fighting.
+    aim->SetActive(false);
+    RoleI::towardPlayer.Reset();
+    terror->UpdateRole();
+    terror->ApplyDamage(false);
+    EXPECT_NEAR(Yaw(terror), 90.0f, 1e-3f);
+    EXPECT_EQ(terror->roleState, RoleState::Fighting);
 }
 
 TEST_F(EnemyBaseTest, NearnessIsHorizontalAndStrictAtEachBasesReach) {
@@ -486,6 +494,7 @@ TEST_F(EnemyBaseTest, TheClipNameOfTheStateDecidesRunningWalkingOrStanding) {
     Draws(0);  // the first of the walk and run names
     clipped->ChangeRoleState(RoleState::FindingPlayer);
     clipped->UpdateRole();
+    Draws(0xFFFFFFFF);  // the clip stays chosen for the state, whatever the next draw
     clipped->UpdateRole();
     EXPECT_FLOAT_EQ(agent->speed, clipped->walkSpeed);
     EXPECT_EQ(played, (std::vector<std::string>{"run_reload", "idle", "walk_a", "walk_a"}));
