@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -87,7 +88,14 @@ int NumericalZombieModeManager::rewardCoins(int hitedCount) {
     eng::Log("PRICE:" + std::to_string(bulletPrice));
     const ModeRow* mode = ModeTable::Current();
     const float factor = mode ? mode->killRewardFactor : kOtherModesRewardFactor;
-    const int coins = static_cast<int>(factor * bulletPrice * static_cast<float>(hitedCount));
+    // Content prices and hit counts are not trusted: a negative or not-a-number product pays nothing and
+    // a huge one pays the most an int holds, where a plain conversion would overflow.
+    const float product = factor * bulletPrice * static_cast<float>(hitedCount);
+    int coins = 0;
+    if (product >= static_cast<float>(std::numeric_limits<int>::max()))  // 2^31 as a float
+        coins = std::numeric_limits<int>::max();
+    else if (product > 0.0f)  // false for NaN too
+        coins = static_cast<int>(product);
     eng::Log("rewardCoins:" + std::to_string(coins));
     return coins;
 }

@@ -37,6 +37,6 @@ public:
     // Every mode
     /// The coins a kill pays: 60 with the grenade in hand; otherwise the mode's factor × the price of
     /// one bullet of the weapon in hand × the hits the enemy took, truncated. 0 (logged) without a
-    /// weapon catalogue or for a weapon without a magazine size.
+    /// weapon catalogue or for a weapon without a magazine size; never negative, at most the largest int.
     static int rewardCoins(int hitedCount);
 };

@@ -8,17 +8,21 @@
 #include "missions/HostageRescueModeManager.h"
 #include "missions/LevelModeManager.h"
 #include "missions/NumericalBreakBombModeManager.h"
+#include "missions/RoleI.h"
+#include "missions/RoleImp.h"
 #include "missions/TestTarget.h"
 #include "missions/ZombieQModeManager.h"
 
 void RegisterMissions() {
     RegisterComponentTypes<LevelModeManager, BreakBombModeManager, HostageRescueModeManager,
                            GangsterQModeManager, EliteQModeManager, ZombieQModeManager,
-                           NumericalBreakBombModeManager, TestTarget>();
+                           NumericalBreakBombModeManager, TestTarget, RoleI, RoleImp>();
     eng::RegisterClassFields<LevelModeManager>("LevelModeManager");
     eng::RegisterClassFields<BreakBombModeManager>("BreakBombModeManager");
     eng::RegisterClassFields<HostageRescueModeManager>("HostageRescueModeManager");
     eng::RegisterClassFields<GangsterQModeManager>("GangsterQModeManager");
     eng::RegisterClassFields<EliteQModeManager>("EliteQModeManager");
     eng::RegisterClassFields<ZombieQModeManager>("ZombieQModeManager");
+    eng::RegisterClassFields<RoleI>("RoleI");
+    eng::RegisterClassFields<RoleImp>("RoleImp");
 }

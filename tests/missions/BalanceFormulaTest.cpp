@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "app/GameSetup.h"
@@ -246,6 +247,23 @@ TEST_F(KillRewardTest, PaysThePriceOfTheBulletsTheEnemyTookByMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " hits " << c.hits);
         Mode(c.mode);
+        InHand().clipPrice = c.clipPrice;
+        InHand().bulletsPerClip = c.bulletsPerClip;
+        EXPECT_EQ(NumericalZombieModeManager::rewardCoins(c.hits), c.coins);
+    }
+}
+
+TEST_F(KillRewardTest, ARewardIsNeverNegativeAndSaturatesInsteadOfOverflowing) {
+    Mode(GameMode::LevelMode);
+    const struct {
+        int clipPrice, bulletsPerClip, hits, coins;
+    } cases[] = {
+        {-300, 30, 3, 0},  // a negative price in the content
+        {300, 30, -2, 0},  // a negative hit count
+        {std::numeric_limits<int>::max(), 1, 1000, std::numeric_limits<int>::max()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "price " << c.clipPrice << " hits " << c.hits);
         InHand().clipPrice = c.clipPrice;
         InHand().bulletsPerClip = c.bulletsPerClip;
         EXPECT_EQ(NumericalZombieModeManager::rewardCoins(c.hits), c.coins);
