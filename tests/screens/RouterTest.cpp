@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "ScreensTestSupport.h"
+#include "audio_effects/GameSoundResPlayR.h"
+#include "audio_effects/GameSoundResR.h"
 #include "core/GameR.h"
 #include "core/ModeManagerR.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "player/PlayerRManager.h"
@@ -236,6 +241,52 @@ TEST_F(RouterTest, TheBackKeyOpensTheExitDialogInTheMenuAndPausesOnlyDuringPlay)
     calls.clear();
     releaseBack();
     EXPECT_EQ(calls, Calls{"PauseUI.ShowQPause"});
+}
+
+class ClickSoundTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        eng::SetDataDir(GAME_DATA_DIR);
+        eng::Store().Close();
+        eng::SceneManager::LoadBuildList();
+    }
+    void TearDown() override {
+        ScreensTest::TearDown();
+        eng::Store().Close();
+    }
+    static bool Clicked(const eng::Ref<eng::AudioSource>& source) {
+        return source && source->isPlaying() && source->clip && source->clip->name() == "button";
+    }
+};
+
+TEST_F(ClickSoundTest, TheMenuBankClicksOnlyInTheSceneAtBuildPosition0) {
+    // Banks of our own, kept across the load, so that each click can be told apart.
+    eng::GameObject* menuObject = eng::GameObject::Create("MenuBank");
+    auto* menuBank = menuObject->AddComponent<GameSoundResR>();
+    menuBank->button = eng::AudioClip::Create("button", 0.5);
+    eng::GameObject* missionObject = eng::GameObject::Create("MissionBank");
+    auto* missionBank = missionObject->AddComponent<GameSoundResPlayR>();
+    missionBank->button = eng::AudioClip::Create("button", 0.5);
+    eng::DontDestroyOnLoad(menuObject);
+    eng::DontDestroyOnLoad(missionObject);
+    Frames(1);
+
+    // Any press clicks, also in a state without a route.
+    GameR::SetGameState(GameState::NONE);
+    ASSERT_NE(eng::SceneManager::ActiveSceneBuildIndex(), 0);
+    BtnClick::OnClick("x");
+    EXPECT_TRUE(Clicked(missionBank->commonAudio));
+    EXPECT_FALSE(Clicked(menuBank->commonAudio));
+    missionBank->commonAudio->Stop();
+
+    ASSERT_TRUE(eng::SceneManager::LoadScene(0));
+    Frames(1);
+    GameSoundResR::gameSoundRes = menuBank;
+    GameSoundResPlayR::gameSoundResPlayR = missionBank;
+    BtnClick::OnClick("x");
+    EXPECT_TRUE(Clicked(menuBank->commonAudio));
+    EXPECT_FALSE(Clicked(missionBank->commonAudio));
 }
 
 }  // namespace

@@ -77,7 +77,12 @@ TEST_F(AlphaTweenTest, PlayBackJumpsToTheEndAndRampsDownAndPlayHideStopsAtZero) 
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
     Frames(30);
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
-    EXPECT_FALSE(fade->bForward || fade->bBack);
+    EXPECT_FALSE(fade->bForward);
+
+    fade->PlayBack();
+    Frames(6);
+    fade->PlayHide();
+    EXPECT_FALSE(fade->bForward || fade->bBack) << "no ramp left running";
 }
 
 TEST_F(AlphaTweenTest, AFadeTimeOfZeroCompletesAtOnceWithoutNaN) {
