@@ -29,11 +29,11 @@ ENG_DESCRIBE(GunSway) {
 
 FPSRigidBodyWalker* GunSway::Walker() const {
     const eng::GameObject* player = playerObj.Get();
-    return player ? player->GetComponent<FPSRigidBodyWalker>() : nullptr;
+    return walkerCache.Get(player);
 }
 Ironsights* GunSway::Sights() const {
     const eng::GameObject* player = playerObj.Get();
-    return player ? player->GetComponent<Ironsights>() : nullptr;
+    return sightsCache.Get(player);
 }
 HorizontalBob* GunSway::HBob() const {
     const eng::GameObject* player = playerObj.Get();

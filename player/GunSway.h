@@ -45,4 +45,7 @@ private:
     eng::Transform* MainCamera() const;
     void SwayAmounts(float dt);
     void Targets(float dt);
+    // The player's parts, asked for every frame.
+    eng::CachedComponent<FPSRigidBodyWalker> walkerCache;
+    eng::CachedComponent<Ironsights> sightsCache;
 };

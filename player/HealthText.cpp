@@ -23,7 +23,11 @@ void HealthText::Start() { SetTextColor(textColor); }
 void HealthText::Update() {
     eng::UILabel* label = GetComponent<eng::UILabel>();
     if (!label) return;
-    std::ostringstream text;
-    text << "Health : " << healthGui;
-    label->text = text.str();
+    if (shownText.empty() || healthGui != shownHealth) {
+        std::ostringstream text;
+        text << "Health : " << healthGui;
+        shownText = text.str();
+        shownHealth = healthGui;
+    }
+    if (label->text != shownText) label->text = shownText;
 }

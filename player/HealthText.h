@@ -3,6 +3,7 @@
 // text yellow then red as health runs low.
 
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "engine/scene/Scene.h"
 
@@ -19,4 +20,10 @@ class HealthText : public eng::Component {
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // The text last written and the value it shows: formatting it again each frame costs more than
+    // all the rest of the HUD's update.
+    std::string shownText;
+    float shownHealth = 0.0f;
 };

@@ -99,12 +99,12 @@ WeaponBehavior* Ironsights::GunBehavior() const {
 
 FPSRigidBodyWalker* Ironsights::Walker() const {
     eng::GameObject* p = playerObj.Get() ? playerObj.Get() : gameObject();
-    return p->GetComponent<FPSRigidBodyWalker>();
+    return walkerCache.Get(p);
 }
 
 FPSPlayer* Ironsights::Player() const {
     eng::GameObject* p = playerObj.Get() ? playerObj.Get() : gameObject();
-    return p->GetComponent<FPSPlayer>();
+    return playerCache.Get(p);
 }
 
 PlayerWeapons* Ironsights::Root() const {

@@ -144,4 +144,7 @@ private:
 
     bool sprintingNow = false;  // this frame's movement state is a sprint
     Smooth fovSmooth, posXSmooth, posYSmooth;
+    // The player's parts, asked for every frame.
+    eng::CachedComponent<FPSRigidBodyWalker> walkerCache;
+    eng::CachedComponent<FPSPlayer> playerCache;
 };

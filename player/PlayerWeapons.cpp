@@ -67,17 +67,17 @@ WeaponBehavior* PlayerWeapons::WeaponAt(int index) const {
 
 FPSRigidBodyWalker* PlayerWeapons::Walker() const {
     eng::GameObject* p = playerObj.Get();
-    return p ? p->GetComponent<FPSRigidBodyWalker>() : nullptr;
+    return walkerCache.Get(p);
 }
 
 FPSPlayer* PlayerWeapons::Player() const {
     eng::GameObject* p = playerObj.Get();
-    return p ? p->GetComponent<FPSPlayer>() : nullptr;
+    return playerCache.Get(p);
 }
 
 Ironsights* PlayerWeapons::Sights() const {
     eng::GameObject* p = playerObj.Get();
-    return p ? p->GetComponent<Ironsights>() : nullptr;
+    return sightsCache.Get(p);
 }
 
 eng::Animation* PlayerWeapons::CameraClips() const {

@@ -91,4 +91,8 @@ private:
     void PauseSecondSource();
     void ShowSprintClipAtEnd(WeaponBehavior& w, bool lowering) const;
     void Activate(int index);
+    // The player's parts, asked for every frame.
+    eng::CachedComponent<FPSRigidBodyWalker> walkerCache;
+    eng::CachedComponent<FPSPlayer> playerCache;
+    eng::CachedComponent<Ironsights> sightsCache;
 };

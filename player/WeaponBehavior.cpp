@@ -159,20 +159,11 @@ void PlayOneShotOn(eng::AudioSource* source, const eng::AudioClipPtr& clip) {
 
 // ---- Links ------------------------------------------------------------------------------------
 
-FPSRigidBodyWalker* WeaponBehavior::Walker() const {
-    eng::GameObject* p = playerObj.Get();
-    return p ? p->GetComponent<FPSRigidBodyWalker>() : nullptr;
-}
+FPSRigidBodyWalker* WeaponBehavior::Walker() const { return walkerCache.Get(playerObj.Get()); }
 
-FPSPlayer* WeaponBehavior::Player() const {
-    eng::GameObject* p = playerObj.Get();
-    return p ? p->GetComponent<FPSPlayer>() : nullptr;
-}
+FPSPlayer* WeaponBehavior::Player() const { return playerCache.Get(playerObj.Get()); }
 
-Ironsights* WeaponBehavior::Sights() const {
-    eng::GameObject* p = playerObj.Get();
-    return p ? p->GetComponent<Ironsights>() : nullptr;
-}
+Ironsights* WeaponBehavior::Sights() const { return sightsCache.Get(playerObj.Get()); }
 
 PlayerWeapons* WeaponBehavior::Root() const {
     if (eng::GameObject* root = weaponObj.Get()) return root->GetComponent<PlayerWeapons>();
@@ -182,8 +173,13 @@ PlayerWeapons* WeaponBehavior::Root() const {
 eng::AudioSource* WeaponBehavior::RootSource(size_t index) const {
     eng::GameObject* root = weaponObj.Get();
     if (!root) return nullptr;
-    const std::vector<eng::AudioSource*> sources = root->GetComponents<eng::AudioSource>();
-    return index < sources.size() ? sources[index] : nullptr;
+    // Asked several times a frame: count along the components instead of collecting them.
+    for (const auto& c : root->components()) {
+        if (!eng::ResolveHandle(c->handle())) continue;  // destroyed, awaiting the end of the frame
+        if (eng::AudioSource* source = eng::detail::ComponentAs<eng::AudioSource>(c.get()))
+            if (index-- == 0) return source;
+    }
+    return nullptr;
 }
 
 eng::Animation* WeaponBehavior::Model() const {

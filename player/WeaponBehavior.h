@@ -225,4 +225,8 @@ private:
     bool reloadingWithoutSights = false;  // the reload flag when content gave no iron sights
     bool reportedMissingWalker = false;
     bool aimingAtMissionTarget = false;  // the last aim test rested on a bomb or a hostage
+    // The player's parts, asked for several times a frame.
+    eng::CachedComponent<FPSRigidBodyWalker> walkerCache;
+    eng::CachedComponent<FPSPlayer> playerCache;
+    eng::CachedComponent<Ironsights> sightsCache;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
+#include <unordered_map>
 
 namespace eng {
 namespace {
@@ -91,11 +93,37 @@ static_assert(
     }(),
     "kKeyNames must list every key code once, in enumeration order");
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+/// Every content name, built once: queries come every frame, from each key the game reads.
+const std::unordered_map<std::string_view, KeyCode>& NameTable() {
+    static const auto* table = [] {
+        auto* names = new std::unordered_map<std::string_view, KeyCode>();
+        for (const KeyName& k : kKeyNames) names->emplace(k.name, k.code);
+        return names;
+    }();
+    return *table;
+}
+
+constexpr size_t kLongestName = [] {
+    size_t longest = 0;
+    for (const KeyName& k : kKeyNames) longest = std::max(longest, std::string_view(k.name).size());
+    return longest;
+}();
+
+std::optional<KeyCode> Lookup(std::string_view name) {
+    const auto& table = NameTable();
+    if (const auto it = table.find(name); it != table.end()) return it->second;
+    // Names are matched ignoring case; the table holds them in lower case.
+    if (name.size() > kLongestName) return std::nullopt;
+    std::array<char, kLongestName> lower{};
+    bool changed = false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+        changed |= lower[i] != name[i];
+    }
+    if (!changed) return std::nullopt;
+    if (const auto it = table.find(std::string_view(lower.data(), name.size())); it != table.end())
+        return it->second;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -107,8 +135,7 @@ const char* KeyCodeName(KeyCode code) {
 
 std::optional<KeyCode> KeyCodeFromName(std::string_view name, std::string* error) {
     // "none" is a valid name: a desktop key the content leaves unbound, which is never pressed.
-    for (size_t i = 0; i < kKeyNames.size(); ++i)
-        if (SameIgnoringCase(name, kKeyNames[i].name)) return kKeyNames[i].code;
+    if (const auto code = Lookup(name)) return code;
     if (error)
         *error = "unknown key name \"" + std::string(name) +
                  "\" (expected a letter, a digit, \"space\", \"return\", \"escape\", \"tab\", "

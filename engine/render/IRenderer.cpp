@@ -17,7 +17,7 @@ struct Backend {
 };
 
 constexpr Backend kBackends[] = {
-    {"null", [] { return std::unique_ptr<IRenderer>(std::make_unique<NullRenderer>()); }},
+    {"null", [] { return std::unique_ptr<IRenderer>(std::make_unique<NullRenderer>(false)); }},
     {"gl", [] { return GlRenderer::Create(); }},
 };
 

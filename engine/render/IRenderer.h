@@ -49,9 +49,13 @@ public:
     virtual void Render(const RenderFrame& frame) = 0;
     /// Draw calls the last Render issued (what the benchmarks report).
     virtual int lastFrameDrawCalls() const { return 0; }
+    /// False for a renderer that would throw the frame away unread: the render hook then builds no
+    /// frame and does not call Render.
+    virtual bool wantsFrame() const { return true; }
 };
 
-/// A renderer by backend name: "null" (draws nothing, counts what it would draw) or "gl" (OpenGL 3.3
+/// A renderer by backend name: "null" (draws nothing and takes no frames: the headless runner's) or
+/// "gl" (OpenGL 3.3
 /// into the GL context current on this thread, which the caller created; see GlRenderer). Null, with
 /// a log line, for any other name or when the GL renderer cannot start (the line says why).
 std::unique_ptr<IRenderer> CreateRenderer(std::string_view backend);

@@ -64,7 +64,8 @@ RenderFrame RenderSystem::BuildFrame() {
 }
 
 void RenderSystem::RenderNow() {
-    if (IRenderer* renderer = Active()) renderer->Render(BuildFrame());
+    IRenderer* renderer = Active();
+    if (renderer && renderer->wantsFrame()) renderer->Render(BuildFrame());
 }
 
 }  // namespace eng

@@ -25,7 +25,8 @@ public:
     /// (layer in the culling mask, enabled, object active, something to draw), the enabled lights,
     /// the screen images in drawing order and the 2D drawing of the UI source.
     static RenderFrame BuildFrame();
-    /// Builds the frame and hands it to the active renderer (what the render hook runs).
+    /// Builds the frame and hands it to the active renderer (what the render hook runs); nothing
+    /// when the renderer wants no frame (IRenderer::wantsFrame).
     static void RenderNow();
 };
 

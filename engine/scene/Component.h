@@ -125,6 +125,7 @@ private:
     friend class World;
     friend class Scheduler;
     friend class GameObject;
+    friend class ComponentRegistry;  // reads which hooks a type overrides
 
     void SetEnabled(bool on);
     /// Calls a described method or starts a described routine on this component.

@@ -22,8 +22,15 @@ const char* FieldKindName(FieldKind kind) {
     return names[static_cast<int>(kind)];
 }
 
+namespace {
+uint32_t NextTypeIndex() {
+    static uint32_t next = 0;
+    return next++;
+}
+}  // namespace
+
 ComponentType::ComponentType(std::string name, Factory make)
-    : typeName(std::move(name)), factory(std::move(make)) {}
+    : typeName(std::move(name)), typeIndex(NextTypeIndex()), factory(std::move(make)) {}
 
 std::unique_ptr<Component> ComponentType::Create() const { return factory(); }
 

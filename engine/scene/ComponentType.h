@@ -2,6 +2,7 @@
 // The one description of a component type: its name, how to make one, its content fields, and the
 // methods and routines callable by name. The content loader, messages, delayed calls and UI use it.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +47,20 @@ struct FieldInfo {
     std::function<bool(Component&, const FieldValue&)> set;
 };
 
+/// The lifecycle hooks of Component, as bits: the frame loop calls only those a type overrides.
+enum class Hook : uint16_t {
+    Awake = 1 << 0,
+    OnEnable = 1 << 1,
+    Start = 1 << 2,
+    FixedUpdate = 1 << 3,
+    Update = 1 << 4,
+    LateUpdate = 1 << 5,
+    OnGUI = 1 << 6,
+    OnDisable = 1 << 7,
+    OnDestroy = 1 << 8,
+};
+constexpr uint16_t kAllHooks = 0x1ff;
+
 class ComponentType {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
@@ -53,6 +68,12 @@ public:
     ComponentType(std::string name, Factory factory);
 
     const std::string& name() const { return typeName; }
+    /// A small number of its own, in order of creation: indexes per-type tables (see GameObject.h).
+    uint32_t index() const { return typeIndex; }
+    /// Whether the type (or a base between it and Component) overrides `hook`. Registration finds
+    /// out (TypeBuilder.h); a type made otherwise counts as overriding every hook.
+    bool Overrides(Hook hook) const { return (hookBits & static_cast<uint16_t>(hook)) != 0; }
+    void SetOverriddenHooks(uint16_t bits) { hookBits = bits; }
     /// A fresh, unattached component of this type.
     std::unique_ptr<Component> Create() const;
 
@@ -70,6 +91,8 @@ public:
 
 private:
     std::string typeName;
+    uint32_t typeIndex;
+    uint16_t hookBits = kAllHooks;
     Factory factory;
     std::vector<FieldInfo> fieldList;
     std::vector<MethodInfo> methods;  // sorted by id, so lookups are a binary search

@@ -2,6 +2,8 @@
 // GameObject: a named, tagged, layered node of the scene with one Transform and owned components.
 // Also the scene-wide finds and the free functions Instantiate, Destroy and DontDestroyOnLoad.
 
+#include <array>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/MessageArg.h"
 #include "engine/scene/MessageId.h"
 #include "engine/scene/SceneObject.h"
@@ -107,8 +110,30 @@ private:
     bool Deliver(MessageId id, const MessageArg& arg);
     void DeliverDown(MessageId id, const MessageArg& arg, bool& found);
 
+    /// Answers of GetComponent<T> since the component list last changed, by T (its type table).
+    /// Objects are asked for the same few types again and again, often far down a long list.
+    struct LookupSlot {
+        const void* key = nullptr;
+        Component* found = nullptr;
+    };
+    static constexpr size_t kLookupSlots = 4;
+    Component* CachedLookup(const void* key, bool& hit) const {
+        for (const LookupSlot& slot : lookups)
+            if (slot.key == key) return hit = true, slot.found;
+        hit = false;
+        return nullptr;
+    }
+    void RememberLookup(const void* key, Component* found) const {
+        lookups[nextLookup] = {key, found};
+        nextLookup = (nextLookup + 1) % kLookupSlots;
+    }
+    /// The list changed (a component added, destroyed or marked dead): every answer may be another.
+    void ForgetLookups() { lookups = {}; }
+
     Transform transformPart{*this};
     std::vector<std::unique_ptr<Component>> componentList;
+    mutable std::array<LookupSlot, kLookupSlots> lookups{};
+    mutable size_t nextLookup = 0;
     uint64_t sequence = 0;
     int layerIndex = 0;
     bool activeSelfFlag = true;
@@ -157,12 +182,49 @@ T* GameObject::AddComponent() {
     return static_cast<T*>(AddComponent(ComponentRegistry::Register<T>()));
 }
 
+namespace detail {
+/// Whether the components of each type are T's, by type index: -1 not asked yet, else 0 or 1. Every
+/// component of a type is made by that type's factory, so one dynamic_cast per type answers for all.
+template <class T>
+std::vector<int8_t>& IsATable() {
+    static std::vector<int8_t> table;
+    return table;
+}
+
+/// `c` as a T (subtypes count, and interfaces a component type implements beside Component), or null.
+template <class T>
+T* ComponentAs(Component* c) {
+    std::vector<int8_t>& table = IsATable<T>();
+    const uint32_t index = c->type().index();
+    if (index >= table.size()) table.resize(index + 1, -1);
+    int8_t& known = table[index];
+    if (known < 0) known = dynamic_cast<T*>(c) != nullptr;
+    if (!known) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);  // a cross cast, only for the types that have T
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : componentList)
-        if (!c->dead)
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        const void* key = &detail::IsATable<T>();
+        bool hit = false;
+        if (Component* found = CachedLookup(key, hit); hit) return static_cast<T*>(found);
+        T* first = nullptr;
+        for (const auto& c : componentList)
+            if (!c->dead)
+                if ((first = detail::ComponentAs<T>(c.get()))) break;
+        RememberLookup(key, first);
+        return first;
+    } else {
+        for (const auto& c : componentList)
+            if (!c->dead)
+                if (T* t = detail::ComponentAs<T>(c.get())) return t;
+        return nullptr;
+    }
 }
 
 template <class T>
@@ -170,7 +232,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : componentList)
         if (!c->dead)
-            if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (T* t = detail::ComponentAs<T>(c.get())) found.push_back(t);
     return found;
 }
 
@@ -221,6 +283,26 @@ template <class T>
 T* Component::GetComponentInParent(bool includeInactive) const {
     return owner ? owner->GetComponentInParent<T>(includeInactive) : nullptr;
 }
+
+/// The first T on an object, kept between calls while that object and that component live: for a
+/// component that asks for the same neighbour every frame. Reads as GetComponent<T> does.
+template <class T>
+class CachedComponent {
+public:
+    T* Get(const GameObject* object) const {
+        if (!object) return nullptr;
+        if (object->handle() == owner)
+            if (T* t = found.Get()) return t;
+        T* t = object->GetComponent<T>();
+        owner = object->handle();
+        found = t;
+        return t;
+    }
+
+private:
+    mutable HandleId owner;
+    mutable Ref<T> found;
+};
 
 namespace detail {
 template <class T>

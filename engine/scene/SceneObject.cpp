@@ -12,13 +12,6 @@ std::vector<uint32_t>& FreeSlots() {
 }
 }  // namespace
 
-namespace detail {
-std::vector<HandleSlot>& HandleSlots() {
-    static auto* slots = new std::vector<HandleSlot>;
-    return *slots;
-}
-}  // namespace detail
-
 SceneObject::SceneObject() {
     auto& slots = detail::HandleSlots();
     auto& free = FreeSlots();

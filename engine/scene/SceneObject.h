@@ -43,8 +43,12 @@ struct HandleSlot {
     SceneObject* object = nullptr;
     uint32_t generation = 1;
 };
-/// The handle table (main thread only, like the rest of the scene).
-std::vector<HandleSlot>& HandleSlots();
+/// The handle table (main thread only, like the rest of the scene). Never destroyed: objects left at
+/// exit may still release their handles. Inline: every Ref read goes through it.
+inline std::vector<HandleSlot>& HandleSlots() {
+    static auto* slots = new std::vector<HandleSlot>;
+    return *slots;
+}
 }  // namespace detail
 
 /// The live object a handle names, or null once that object has been destroyed.

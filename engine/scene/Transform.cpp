@@ -1,7 +1,10 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/log/Log.h"
@@ -46,36 +49,107 @@ glm::vec3 QuatToEuler(const glm::quat& rotation) {
 
 // --- World pose ---------------------------------------------------------------------------------
 
-glm::vec3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
+namespace {
+// Every computation gets a number of its own, so a new parent can never match an old one's.
+uint64_t nextWorldVersion = 1;
+
+// The open read scope's number (0: none), and how deep they nest.
+uint64_t trustEpoch = 0;
+uint64_t nextTrustEpoch = 1;
+int readScopeDepth = 0;
+
+/// A write through Transform: what was trusted in the open scope is checked again.
+void EndTrust() {
+    if (trustEpoch != 0) trustEpoch = nextTrustEpoch++;
 }
 
+/// Bitwise: a value written back unchanged keeps the cache, and a NaN equals itself.
+template <class V>
+bool SameBits(const V& a, const V& b) {
+    using Words = std::array<uint32_t, sizeof(V) / sizeof(uint32_t)>;
+    return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
+}
+}  // namespace
+
+TransformReadScope::TransformReadScope() {
+    if (readScopeDepth++ == 0) trustEpoch = nextTrustEpoch++;
+}
+
+TransformReadScope::~TransformReadScope() {
+    if (--readScopeDepth == 0) trustEpoch = 0;
+}
+
+const Transform::WorldState& Transform::World() const {
+    WorldState& w = world;
+    if (trustEpoch != 0 && w.trustedIn == trustEpoch) return w;
+    const WorldState* above = parentTransform ? &parentTransform->World() : nullptr;
+    w.trustedIn = trustEpoch;
+    if (w.version != 0 && w.parent == parentTransform && (!above || above->version == w.parentVersion) &&
+        SameBits(w.localPosition, localPosition) && SameBits(w.localRotation, localRotation) &&
+        SameBits(w.localScale, localScale))
+        return w;
+    w.localPosition = localPosition;
+    w.localRotation = localRotation;
+    w.localScale = localScale;
+    w.parent = parentTransform;
+    w.parentVersion = above ? above->version : 0;
+    w.version = nextWorldVersion++;
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
+    local = glm::scale(local, localScale);
+    if (above) {
+        w.localToWorld = above->localToWorld * local;
+        w.position = glm::vec3(above->localToWorld * glm::vec4(localPosition, 1.0f));
+        w.rotation = above->rotation * localRotation;
+        w.lossyScale = above->lossyScale * localScale;
+    } else {
+        w.localToWorld = local;
+        w.position = localPosition;
+        w.rotation = localRotation;
+        w.lossyScale = localScale;
+    }
+    return w;
+}
+
+glm::vec3 Transform::position() const { return World().position; }
+
 void Transform::SetPosition(const glm::vec3& worldPosition) {
+    EndTrust();
     localPosition = parentTransform ? parentTransform->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
-glm::quat Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
-}
+glm::quat Transform::rotation() const { return World().rotation; }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
+    EndTrust();
     localRotation =
         parentTransform ? glm::inverse(parentTransform->rotation()) * worldRotation : worldRotation;
 }
 
-glm::vec3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
+glm::vec3 Transform::lossyScale() const { return World().lossyScale; }
+
+glm::vec3 Transform::eulerAngles() const {
+    const WorldState& w = World();
+    if (eulerVersion != w.version) {
+        euler = QuatToEuler(w.rotation);
+        eulerVersion = w.version;
+    }
+    return euler;
+}
+
+glm::vec3 Transform::localEulerAngles() const {
+    if (!localEulerValid || !SameBits(localEulerOf, localRotation)) {
+        localEuler = QuatToEuler(localRotation);
+        localEulerOf = localRotation;
+        localEulerValid = true;
+    }
+    return localEuler;
 }
 
 glm::vec3 Transform::forward() const { return rotation() * kForward; }
 glm::vec3 Transform::right() const { return rotation() * kRight; }
 glm::vec3 Transform::up() const { return rotation() * kUp; }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
-    local = glm::scale(local, localScale);
-    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
-}
+glm::mat4 Transform::localToWorldMatrix() const { return World().localToWorld; }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
@@ -99,7 +173,13 @@ void Transform::Translate(const glm::vec3& delta, Space relativeTo) {
     SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
 }
 
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    EndTrust();
+    localRotation = EulerToQuat(degrees);
+}
+
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
+    EndTrust();
     const glm::quat turn = EulerToQuat(eulerDegrees);
     if (relativeTo == Space::Self)
         localRotation = localRotation * turn;
@@ -108,6 +188,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
 }
 
 void Transform::Rotate(const glm::vec3& axis, float angleDegrees, Space relativeTo) {
+    EndTrust();
     if (glm::length(axis) <= 0.0f) return;
     const glm::quat turn = glm::angleAxis(glm::radians(angleDegrees), glm::normalize(axis));
     if (relativeTo == Space::Self)
@@ -164,12 +245,14 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 void Transform::DetachFromParent() {
+    EndTrust();
     if (!parentTransform) return;
     std::erase(parentTransform->children, this);
     parentTransform = nullptr;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    EndTrust();
     if (newParent == parentTransform) return;
     if (newParent && newParent->IsChildOf(this)) {
         LogError("SetParent: \"" + owner->name + "\" cannot go under \"" + newParent->owner->name +

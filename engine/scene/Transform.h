@@ -3,6 +3,7 @@
 // Conventions: +Z forward, +Y up, +X right; euler angles in degrees applied Z, then X, then Y.
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -20,8 +21,21 @@ glm::quat EulerToQuat(const glm::vec3& degrees);
 /// Euler angles in degrees, each in [0, 360), of a rotation (the inverse of EulerToQuat).
 glm::vec3 QuatToEuler(const glm::quat& rotation);
 
-/// Every GameObject has exactly one Transform, which lives and dies with it. World-space values are
-/// computed from the parent chain on each call; the local values are plain fields.
+/// While one lives, a transform's world values, once brought up to date, are taken as they are: for
+/// engine passes that read many transforms and run no game code (the physics step reads every
+/// collider's). Writes through Transform's own functions end that trust; writing the local fields
+/// directly while one lives is not allowed. Scopes nest.
+class TransformReadScope {
+public:
+    TransformReadScope();
+    ~TransformReadScope();
+    TransformReadScope(const TransformReadScope&) = delete;
+    TransformReadScope& operator=(const TransformReadScope&) = delete;
+};
+
+/// Every GameObject has exactly one Transform, which lives and dies with it. The local values are plain
+/// fields; the world-space values are kept from the last read and computed again only when a local
+/// value or the parent of this transform or of one above it has changed since.
 class Transform {
 public:
     Transform(const Transform&) = delete;
@@ -32,15 +46,15 @@ public:
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
 
-    glm::vec3 localEulerAngles() const { return QuatToEuler(localRotation); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = EulerToQuat(degrees); }
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // --- World pose -----------------------------------------------------------------------------
     glm::vec3 position() const;
     void SetPosition(const glm::vec3& worldPosition);
     glm::quat rotation() const;
     void SetRotation(const glm::quat& worldRotation);
-    glm::vec3 eulerAngles() const { return QuatToEuler(rotation()); }
+    glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
     /// World scale as the product of the chain's scales (exact without rotated, non-uniform parents).
     glm::vec3 lossyScale() const;
@@ -84,15 +98,44 @@ public:
     /// True when `ancestor` is this transform or one of its parents.
     bool IsChildOf(const Transform* ancestor) const;
 
+    /// Changes whenever the world pose or scale may have changed since the last call (a local value
+    /// here or above, or a parent, changed); equal values mean nothing moved. For caches of derived
+    /// state, such as the physics copy of a static collider.
+    uint64_t worldVersion() const { return World().version; }
+
 private:
     friend class GameObject;
     friend class World;
     explicit Transform(GameObject& object) : owner(&object) {}
     void DetachFromParent();
 
+    /// The world values of the last computation and what they were computed from.
+    struct WorldState {
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 localScale{1.0f};
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        uint64_t version = 0;    // 0: never computed
+        uint64_t trustedIn = 0;  // the read scope it was last brought up to date in
+        glm::mat4 localToWorld{1.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 lossyScale{1.0f};
+    };
+    /// The world values, brought up to date with the parent chain first.
+    const WorldState& World() const;
+
     GameObject* owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;  // in sibling order
+    mutable WorldState world;
+    // Euler angles of the last call, kept: game code asks for them every frame.
+    mutable glm::vec3 euler{0.0f};
+    mutable uint64_t eulerVersion = 0;
+    mutable glm::vec3 localEuler{0.0f};
+    mutable glm::quat localEulerOf{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool localEulerValid = false;
 };
 
 }  // namespace eng

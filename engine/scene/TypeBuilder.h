@@ -23,6 +23,8 @@
 ///       ...
 ///   };
 #define ENG_COMPONENT(Type)                                            \
+    friend class ::eng::ComponentRegistry;                             \
+                                                                       \
 public:                                                                \
     using EngComponentSelf = Type;                                     \
     static constexpr const char* ComponentTypeName() { return #Type; } \
@@ -318,6 +320,15 @@ const ComponentType& ComponentRegistry::Register() {
     else
         factory = [] { return std::unique_ptr<Component>(); };
     ComponentType* stored = Add(std::make_unique<ComponentType>(T::ComponentTypeName(), std::move(factory)));
+    // A hook T does not declare (nor a base of it below Component) names Component's own, empty one.
+    const auto bit = [](auto member, Hook hook) -> uint16_t {
+        return std::is_same_v<decltype(member), void (Component::*)()> ? 0 : static_cast<uint16_t>(hook);
+    };
+    stored->SetOverriddenHooks(bit(&T::Awake, Hook::Awake) | bit(&T::OnEnable, Hook::OnEnable) |
+                               bit(&T::Start, Hook::Start) | bit(&T::FixedUpdate, Hook::FixedUpdate) |
+                               bit(&T::Update, Hook::Update) | bit(&T::LateUpdate, Hook::LateUpdate) |
+                               bit(&T::OnGUI, Hook::OnGUI) | bit(&T::OnDisable, Hook::OnDisable) |
+                               bit(&T::OnDestroy, Hook::OnDestroy));
     slot = stored;
     TypeBuilder<T> builder(*stored);
     T::Describe(builder);

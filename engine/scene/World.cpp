@@ -37,6 +37,10 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 
 }  // namespace
 
+namespace {
+constexpr Hook kPassHooks[] = {Hook::FixedUpdate, Hook::Update, Hook::LateUpdate, Hook::OnGUI};
+}  // namespace
+
 bool World::Before(const Component* a, const Component* b) {
     if (a->order != b->order) return a->order < b->order;
     return a->sequence < b->sequence;
@@ -74,6 +78,7 @@ Component* World::Attach(GameObject& object, std::unique_ptr<Component> componen
     c->sequence = nextSequence++;
     c->order = ExecutionOrder::Of(type.name());
     object.componentList.push_back(std::move(component));
+    object.ForgetLookups();
     AddBehaviour(c);
     if (!object.building && object.activeInHierarchyFlag) Wake(*c);
     return c;
@@ -111,11 +116,11 @@ void World::WakeBuilt(const std::vector<GameObject*>& roots) {
 void World::Wake(Component& c) {
     if (!c.awoken) {
         c.awoken = true;
-        Guarded(c, "Awake", [&] { c.Awake(); });
+        if (c.type().Overrides(Hook::Awake)) Guarded(c, "Awake", [&] { c.Awake(); });
     }
     if (c.dead || !c.enabled.value || !c.owner->activeInHierarchyFlag || c.enabledHooked) return;
     c.enabledHooked = true;
-    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    if (c.type().Overrides(Hook::OnEnable)) Guarded(c, "OnEnable", [&] { c.OnEnable(); });
     QueueStart(c);
 }
 
@@ -128,7 +133,7 @@ void World::QueueStart(Component& c) {
 void World::Disable(Component& c) {
     if (c.enabledHooked) {
         c.enabledHooked = false;
-        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+        if (c.type().Overrides(Hook::OnDisable)) Guarded(c, "OnDisable", [&] { c.OnDisable(); });
     }
 }
 
@@ -142,7 +147,7 @@ void World::SetEnabled(Component& c, bool on) {
     }
     if (c.enabledHooked) return;
     c.enabledHooked = true;
-    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    if (c.type().Overrides(Hook::OnEnable)) Guarded(c, "OnEnable", [&] { c.OnEnable(); });
     QueueStart(c);
 }
 
@@ -205,18 +210,20 @@ void World::RunStartPass() {
             c->queuedForStart = false;
             if (c->dead || c->started || !c->isActiveAndEnabled()) continue;  // requeued when enabled
             c->started = true;
-            Guarded(*c, "Start", [&] { c->Start(); });
+            if (c->type().Overrides(Hook::Start)) Guarded(*c, "Start", [&] { c->Start(); });
         }
     }
 }
 
-template <class Hook>
-void World::RunPass(Hook hook, const char* hookName) {
+template <class HookFn>
+void World::RunPass(size_t pass, HookFn hook, const char* hookName) {
     if (orderDirty && traversal == 0) Resort();
     ++traversal;
-    const size_t count = behaviours.size();
+    // Components added during the pass wait in pendingBehaviours, so the list does not move.
+    const std::vector<Component*>& list = passLists[pass];
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours[i];
+        Component* c = list[i];
         if (c->dead || !c->started || !c->enabled.value || c->destroyPending) continue;
         const GameObject* go = c->owner;
         if (!go->activeInHierarchyFlag || go->destroyPending) continue;
@@ -226,10 +233,10 @@ void World::RunPass(Hook hook, const char* hookName) {
     MergePending();
 }
 
-void World::RunFixedUpdate() { RunPass(&Component::FixedUpdate, "FixedUpdate"); }
-void World::RunUpdate() { RunPass(&Component::Update, "Update"); }
-void World::RunLateUpdate() { RunPass(&Component::LateUpdate, "LateUpdate"); }
-void World::RunGui() { RunPass(&Component::OnGUI, "OnGUI"); }
+void World::RunFixedUpdate() { RunPass(0, &Component::FixedUpdate, "FixedUpdate"); }
+void World::RunUpdate() { RunPass(1, &Component::Update, "Update"); }
+void World::RunLateUpdate() { RunPass(2, &Component::LateUpdate, "LateUpdate"); }
+void World::RunGui() { RunPass(3, &Component::OnGUI, "OnGUI"); }
 
 void World::AddBehaviour(Component* c) {
     if (traversal > 0) {
@@ -240,7 +247,11 @@ void World::AddBehaviour(Component* c) {
 }
 
 void World::InsertSorted(Component* c) {
-    behaviours.insert(std::upper_bound(behaviours.begin(), behaviours.end(), c, Before), c);
+    for (size_t pass = 0; pass < kPassCount; ++pass) {
+        if (!c->type().Overrides(kPassHooks[pass])) continue;
+        std::vector<Component*>& list = passLists[pass];
+        list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
+    }
 }
 
 void World::MergePending() {
@@ -258,9 +269,10 @@ void World::ExecutionOrderChanged() {
 
 void World::Resort() {
     orderDirty = false;
-    for (Component* c : behaviours) c->order = ExecutionOrder::Of(c->type().name());
+    for (const auto& go : objectList)
+        for (const auto& c : go->componentList) c->order = ExecutionOrder::Of(c->type().name());
     for (Component* c : pendingBehaviours) c->order = ExecutionOrder::Of(c->type().name());
-    std::stable_sort(behaviours.begin(), behaviours.end(), Before);
+    for (std::vector<Component*>& list : passLists) std::stable_sort(list.begin(), list.end(), Before);
 }
 
 // --- Destruction --------------------------------------------------------------------------------
@@ -315,7 +327,8 @@ void World::DestroyNow(GameObject& root) {
     for (GameObject* go : subtree)
         for (size_t i = 0; i < go->componentList.size(); ++i) {
             Component& c = *go->componentList[i];
-            if (c.awoken && !c.dead) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+            if (c.awoken && !c.dead && c.type().Overrides(Hook::OnDestroy))
+                Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
         }
     // Take the subtree again: OnDestroy may have added children, which go with it.
     subtree.clear();
@@ -327,6 +340,7 @@ void World::DestroyNow(GameObject& root) {
             c->dead = true;
             c->ReleaseHandle();
         }
+        go->ForgetLookups();
         go->dead = true;
         go->ReleaseHandle();
     }
@@ -338,11 +352,12 @@ void World::DestroyComponentNow(Component& c) {
     Scheduler& scheduler = Scheduler::Get();
     Disable(c);
     scheduler.StopAll(c);
-    if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.awoken && c.type().Overrides(Hook::OnDestroy)) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     scheduler.StopAll(c);
     scheduler.CancelInvokes(c, MessageId());
     c.dead = true;
     c.ReleaseHandle();
+    c.owner->ForgetLookups();
     auto& list = c.owner->componentList;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) {
@@ -362,7 +377,7 @@ void World::Compact() {
     if (!anyDead) return;
     anyDead = false;
     auto isDead = [](const Component* c) { return c->dead; };
-    std::erase_if(behaviours, isDead);
+    for (std::vector<Component*>& list : passLists) std::erase_if(list, isDead);
     std::erase_if(pendingBehaviours, isDead);
     std::erase_if(startQueue, isDead);
     // An object taken out of a destroyed subtree before the end of the frame lives on.
@@ -374,7 +389,7 @@ void World::Compact() {
 
 void World::Clear() {
     DestroyAllObjects(true);
-    behaviours.clear();
+    for (std::vector<Component*>& list : passLists) list.clear();
     pendingBehaviours.clear();
     startQueue.clear();
     destroyQueue.clear();

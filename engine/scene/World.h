@@ -2,6 +2,7 @@
 // The live scene behind GameObject and Component: object ownership, the lifecycle passes, activation,
 // deferred destruction and by-name calls. Internal to engine/scene; game code never includes it.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -83,12 +84,16 @@ private:
     void RefreshActivity(GameObject& object);
     void Compact();
     void RefreshPending(GameObject& object, bool parentPending);
-    template <class Hook>
-    void RunPass(Hook hook, const char* hookName);
+    template <class HookFn>
+    void RunPass(size_t pass, HookFn hook, const char* hookName);
+
+    /// The per-frame passes: FixedUpdate, Update, LateUpdate, OnGUI.
+    static constexpr size_t kPassCount = 4;
 
     std::vector<std::unique_ptr<GameObject>> objectList;  // creation order
-    std::vector<Component*> behaviours;                   // sorted by (order, sequence)
-    std::vector<Component*> pendingBehaviours;            // added while a pass runs
+    /// Per pass, the components whose type overrides its hook, sorted by (order, sequence).
+    std::array<std::vector<Component*>, kPassCount> passLists;
+    std::vector<Component*> pendingBehaviours;  // added while a pass runs
     std::vector<Component*> startQueue;
     std::vector<HandleId> destroyQueue;
     std::vector<std::unique_ptr<Component>> graveyard;  // destroyed components, freed at compaction

@@ -11,26 +11,16 @@
 #include "audio_effects/MovingPlatform.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "tests/audio_effects/AudioEffectsTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class SceneryEffectsTest : public ::testing::Test {
+class SceneryEffectsTest : public audiotest::AudioEffectsTest {
 protected:
-    void SetUp() override {
-        eng::SetLogToStderr(false);
-        RegisterGame();
-        eng::Engine::Reset();
-    }
     void TearDown() override {
         eng::Time::SetTimeScale(1.0f);
-        eng::Engine::Reset();
-        eng::SetLogToStderr(true);
-    }
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) eng::Engine::Frame(kFrame);
+        AudioEffectsTest::TearDown();
     }
     static eng::GameObject* Effect(float duration) {
         eng::GameObject* effect = eng::GameObject::Create("Effect");

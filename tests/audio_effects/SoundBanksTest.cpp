@@ -19,11 +19,10 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
+#include "tests/audio_effects/AudioEffectsTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 eng::AudioClipPtr Clip(const std::string& name, double seconds = 0.5) {
     return eng::AudioClip::Create(name, seconds);
@@ -33,22 +32,8 @@ std::string Playing(const eng::Ref<eng::AudioSource>& source) {
     return source && source->isPlaying() && source->clip ? source->clip->name() : "";
 }
 
-class SoundBanksTest : public ::testing::Test {
+class SoundBanksTest : public audiotest::AudioEffectsTest {
 protected:
-    void SetUp() override {
-        eng::SetLogToStderr(false);
-        RegisterGame();
-        eng::Engine::Reset();
-    }
-    void TearDown() override {
-        eng::Engine::Reset();
-        eng::SetLogToStderr(true);
-    }
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) eng::Engine::Frame(kFrame);
-    }
-    static void Run(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
-
     /// A menu bank with every clip named after its field; it starts in the first frame.
     static GameSoundResR& MenuBank() {
         eng::GameObject* games = eng::GameObject::Create("Games");

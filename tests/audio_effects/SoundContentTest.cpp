@@ -13,22 +13,13 @@
 #include "core/GameR.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "tests/audio_effects/AudioEffectsTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
-class SoundContentTest : public ::testing::Test {
+class SoundContentTest : public audiotest::AudioEffectsTest {
 protected:
-    void SetUp() override {
-        eng::SetLogToStderr(false);
-        RegisterGame();
-        eng::Engine::Reset();
-    }
-    void TearDown() override {
-        eng::Engine::Reset();
-        eng::SetLogToStderr(true);
-    }
-
     /// The names of the clip fields of `c` that are empty, or name a list with an empty entry, or (for
     /// lists) hold fewer than `minimum` clips.
     static std::vector<std::string> EmptyClipFields(const eng::Component& c, size_t minimum = 1) {

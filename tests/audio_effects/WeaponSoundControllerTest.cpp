@@ -16,10 +16,11 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
+#include "tests/audio_effects/AudioEffectsTest.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using audiotest::kFrame;
 
 struct Heard {
     double at;         // game seconds after the first message
@@ -35,17 +36,11 @@ std::ostream& operator<<(std::ostream& os, const Heard& h) {
     return os << "{" << h.at << " s, " << h.clip << ", source " << h.source << "}";
 }
 
-class WeaponSoundControllerTest : public ::testing::Test {
+class WeaponSoundControllerTest : public audiotest::AudioEffectsTest {
 protected:
-    void SetUp() override {
-        eng::SetLogToStderr(false);
-        RegisterGame();
-        eng::Engine::Reset();
-    }
     void TearDown() override {
         eng::Random::SetSource({});
-        eng::Engine::Reset();
-        eng::SetLogToStderr(true);
+        AudioEffectsTest::TearDown();
     }
 
     /// A weapon model carrying the controller `type`, every clip named after its field (0.1 s long).
@@ -234,7 +229,9 @@ TEST_F(WeaponSoundControllerTest, AShotDuringAReloadIsCutOnOneSourceAndRingsOnTh
     controller->Shoot = eng::AudioClip::Create("Shoot", 1.0);
     controller->gunAudio2->clip = controller->Shoot;
     heard = Listen({{0.0, "ClipSound"}, {1.2, "ShootSound"}}, 2.0, [this](double t) {
-        if (t > 1.45 && t < 1.5) EXPECT_TRUE(controller->gunAudio2->isPlaying()) << "the shot rings on";
+        if (t > 1.45 && t < 1.5) {
+            EXPECT_TRUE(controller->gunAudio2->isPlaying()) << "the shot rings on";
+        }
     });
     EXPECT_EQ(heard, (std::vector<Heard>{
                          {0, "clipout", 0}, {1.2, "Shoot", 1}, {1.4, "clipin", 0}, {1.8, "boltpull", 0}}));

@@ -15,6 +15,10 @@ class BoxCollider : public Collider {
 protected:
     physics::ColliderShape MakeShape(const glm::vec3& scale) const override;
     glm::vec3 LocalCenter() const override { return center; }
+    bool GetShapeFields(ShapeFields& out) const override {
+        out = {center.x, center.y, center.z, size.x, size.y, size.z, 0.0f, 0.0f};
+        return true;
+    }
 };
 
 }  // namespace eng

@@ -20,6 +20,10 @@ protected:
     physics::ColliderShape MakeShape(const glm::vec3& scale) const override;
     glm::vec3 LocalCenter() const override { return center; }
     glm::quat LocalRotation() const override;
+    bool GetShapeFields(ShapeFields& out) const override {
+        out = {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0.0f, 0.0f};
+        return true;
+    }
 
 private:
     int Axis() const;

@@ -2,6 +2,7 @@
 // Collider: the base of every collision shape on a game object. It joins the physics world while it is
 // enabled on an active object, as part of the nearest Rigidbody above it or as static scenery.
 
+#include <array>
 #include <glm/vec3.hpp>
 #include <string>
 
@@ -73,6 +74,10 @@ protected:
     virtual glm::vec3 LocalCenter() const { return glm::vec3{0.0f}; }
     /// Local rotation of the shape (capsules along X or Z).
     virtual glm::quat LocalRotation() const { return glm::quat{1.0f, 0.0f, 0.0f, 0.0f}; }
+    /// Every field the shape, center and rotation above are made from, when they fit `out`; the step
+    /// then skips a collider whose fields and transforms are as they were. False: always compared.
+    using ShapeFields = std::array<float, 8>;
+    virtual bool GetShapeFields(ShapeFields& out) const { return false; }
 
 private:
     friend class PhysicsScene;
@@ -94,6 +99,17 @@ private:
     float lastBounciness = 0.0f;
     int lastFrictionCombine = 0;
     std::string lastProblem;  // why the shape was last refused (logged once per distinct reason)
+    // Where the collider sits on its body and its world scale, with the transform versions they were
+    // read at: unchanged versions mean nothing above it moved, so the step need not read them again.
+    glm::vec3 frameRelativePosition{0.0f};
+    glm::quat frameRelativeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 frameScale{1.0f};
+    const Rigidbody* frameOwner = nullptr;
+    uint64_t frameVersion = 0;
+    uint64_t frameOwnerVersion = 0;
+    uint64_t poseVersion = 0;  // transform version of lastPosition / lastRotation
+    ShapeFields lastFields{};
+    bool lastFieldsKnown = false;  // lastFields hold the fields of the last full sync
     bool registered = false;
 };
 

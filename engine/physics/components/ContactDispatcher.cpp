@@ -52,9 +52,12 @@ void Call(ICollisionListener& listener, const Pending& event, Collider& other, c
 
 /// Every listening component of `target` that is enabled on an active object at its turn.
 void DeliverTo(GameObject& target, const Pending& event) {
+    // Taken first: a callback may add or remove components. Most objects have one listener at most,
+    // and most have none: no list is made for those.
     std::vector<Ref<Component>> listeners;
     for (const auto& c : target.components())
-        if (dynamic_cast<ICollisionListener*>(c.get())) listeners.emplace_back(c.get());
+        if (detail::ComponentAs<ICollisionListener>(c.get())) listeners.emplace_back(c.get());
+    if (listeners.empty()) return;
     for (const Ref<Component>& ref : listeners) {
         Component* component = ref.Get();
         Collider* other = event.other.Get();
@@ -68,7 +71,7 @@ void DeliverTo(GameObject& target, const Pending& event) {
         if (event.type == Type::CollisionEnter || event.type == Type::CollisionStay)
             collision.contacts = event.contacts;
         try {
-            Call(*dynamic_cast<ICollisionListener*>(component), event, *other, collision);
+            Call(*detail::ComponentAs<ICollisionListener>(component), event, *other, collision);
         } catch (const std::exception& e) {
             LogError(std::string(kCallbackNames[static_cast<int>(event.type)]) + " on '" + target.name +
                      "' (" + component->type().name() + ") threw: " + e.what());
@@ -82,14 +85,26 @@ void DeliverTo(GameObject& target, const Pending& event) {
 }  // namespace
 
 void ContactDispatcher::Deliver(const std::vector<physics::ContactEvent>& events) {
-    std::vector<Pending> pending;
-    pending.reserve(events.size());
+    // The copies of one step are kept for the next (with their contact lists' room): every step has
+    // events while anything rests on the ground. A call from inside a callback takes fresh ones.
+    static std::vector<Pending> spare;
+    std::vector<Pending> pending = std::move(spare);
+    spare.clear();
+    size_t count = 0;
     for (const physics::ContactEvent& e : events) {
         Collider* self = PhysicsScene::ColliderOf(e.userId);
         Collider* other = PhysicsScene::ColliderOf(e.otherUserId);
-        if (self && other) pending.push_back({e.type, self, other, e.relativeVelocity, e.contacts});
+        if (!self || !other) continue;
+        if (count == pending.size()) pending.emplace_back();
+        Pending& p = pending[count++];
+        p.type = e.type;
+        p.self = self;
+        p.other = other;
+        p.relativeVelocity = e.relativeVelocity;
+        p.contacts.assign(e.contacts.begin(), e.contacts.end());
     }
-    for (const Pending& event : pending) {
+    for (size_t i = 0; i < count; ++i) {
+        const Pending& event = pending[i];
         Collider* self = event.self.Get();
         if (!self) continue;
         GameObject* own = self->gameObject();
@@ -99,6 +114,7 @@ void ContactDispatcher::Deliver(const std::vector<physics::ContactEvent>& events
         if (bodyObject && bodyObject != own && bodyObject->activeInHierarchy() && event.self.Get())
             DeliverTo(*bodyObject, event);
     }
+    spare = std::move(pending);
 }
 
 }  // namespace eng

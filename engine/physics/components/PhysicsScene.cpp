@@ -1,6 +1,8 @@
 #include "engine/physics/components/PhysicsScene.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -47,6 +49,13 @@ int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
     return depth;
+}
+
+/// Bitwise, without a call: run for every static collider in every step.
+using ShapeFields = std::array<float, 8>;  // Collider::ShapeFields
+bool SameFields(const ShapeFields& a, const ShapeFields& b) {
+    using Words = std::array<uint64_t, sizeof(ShapeFields) / sizeof(uint64_t)>;
+    return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
 }
 
 bool SameShape(const physics::ColliderShape& a, const physics::ColliderShape& b) {
@@ -124,7 +133,8 @@ uint64_t PhysicsScene::UserIdOf(const Component& component) {
 
 Collider* PhysicsScene::ColliderOf(uint64_t userId) {
     const HandleId id{static_cast<uint32_t>(userId >> 32), static_cast<uint32_t>(userId & 0xFFFFFFFFu)};
-    return dynamic_cast<Collider*>(ResolveHandle(id));
+    // Ids are made from colliders only, and a handle that still resolves names the same object.
+    return static_cast<Collider*>(static_cast<Component*>(ResolveHandle(id)));
 }
 
 physics::BodyId PhysicsScene::BodyOf(const Rigidbody& body) { return body.bodyId; }
@@ -255,16 +265,33 @@ void PhysicsScene::Detach(Collider& collider) {
 }
 
 PhysicsScene::Placement PhysicsScene::Place(Collider& collider, const Rigidbody* owner) {
+    return Place(collider, owner, collider.transform()->worldVersion());
+}
+
+PhysicsScene::Placement PhysicsScene::Place(Collider& collider, const Rigidbody* owner, uint64_t version) {
     const Transform& t = *collider.transform();
-    glm::vec3 relativePosition{0.0f};
-    glm::quat relativeRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    if (owner && owner->gameObject() != collider.gameObject()) {
-        const Transform& ot = *owner->transform();
-        const glm::quat inverse = glm::inverse(ot.rotation());
-        relativePosition = inverse * (t.position() - ot.position());
-        relativeRotation = inverse * t.rotation();
+    const bool onOtherObject = owner && owner->gameObject() != collider.gameObject();
+    const uint64_t ownerVersion = onOtherObject ? owner->transform()->worldVersion() : 0;
+    if (version != collider.frameVersion || ownerVersion != collider.frameOwnerVersion ||
+        owner != collider.frameOwner) {
+        glm::vec3 relativePosition{0.0f};
+        glm::quat relativeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        if (onOtherObject) {
+            const Transform& ot = *owner->transform();
+            const glm::quat inverse = glm::inverse(ot.rotation());
+            relativePosition = inverse * (t.position() - ot.position());
+            relativeRotation = inverse * t.rotation();
+        }
+        collider.frameRelativePosition = relativePosition;
+        collider.frameRelativeRotation = relativeRotation;
+        collider.frameScale = t.lossyScale();
+        collider.frameOwner = owner;
+        collider.frameVersion = version;
+        collider.frameOwnerVersion = ownerVersion;
     }
-    const glm::vec3 scale = t.lossyScale();
+    const glm::vec3 relativePosition = collider.frameRelativePosition;
+    const glm::quat relativeRotation = collider.frameRelativeRotation;
+    const glm::vec3 scale = collider.frameScale;
     Placement placed;
     placed.shape = collider.MakeShape(scale);
     if (owner) placed.shape = MovableShape(placed.shape, collider);
@@ -285,6 +312,7 @@ void PhysicsScene::Attach(Collider& collider) {
     collider.lastParent = t.parent();
     collider.lastPosition = t.position();
     collider.lastRotation = t.rotation();
+    collider.poseVersion = t.worldVersion();
     collider.lastLayer = collider.gameObject()->layer();
     collider.lastTrigger = collider.isTrigger;
     collider.lastFriction = collider.friction;
@@ -433,11 +461,15 @@ void PhysicsScene::Step(float dt) {
     if (!worldPtr) return;
     freshBodies.clear();
     freshColliders.clear();
-    // Parents first, so a carrier's start pose is known when its riders are placed.
-    for (Rigidbody* body : ByDepth()) SyncBodyBefore(*body);
-    for (Collider* collider : colliders) SyncColliderBefore(*collider);
-    for (CharacterController* controller : controllers) controller->SyncFromTransform();
-    for (SpringJoint* joint : joints) SyncJoint(*joint);
+    {
+        // Only reads of the scene until the world steps: each transform chain is checked once.
+        TransformReadScope reading;
+        // Parents first, so a carrier's start pose is known when its riders are placed.
+        for (Rigidbody* body : ByDepth()) SyncBodyBefore(*body);
+        for (Collider* collider : colliders) SyncColliderBefore(*collider);
+        for (CharacterController* controller : controllers) controller->SyncFromTransform();
+        for (SpringJoint* joint : joints) SyncJoint(*joint);
+    }
     worldPtr->Step(dt);
     WriteBack();
 }
@@ -512,10 +544,20 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
         Attach(collider);
         return;
     }
-    const Placement placed = Place(collider, owner);
+    const uint64_t version = t.worldVersion();
+    Collider::ShapeFields fields;
+    const bool fieldsKnown = collider.GetShapeFields(fields);
     const bool materialChanged = collider.friction != collider.lastFriction ||
                                  collider.bounciness != collider.lastBounciness ||
                                  collider.frictionCombine != collider.lastFrictionCombine;
+    // Static scenery that nothing touched since the last step: the usual case, and nothing to do.
+    if (!owner && fieldsKnown && collider.lastFieldsKnown && version == collider.frameVersion &&
+        version == collider.poseVersion && SameFields(fields, collider.lastFields) && !materialChanged &&
+        collider.isTrigger == collider.lastTrigger && collider.gameObject()->layer() == collider.lastLayer)
+        return;
+    collider.lastFields = fields;
+    collider.lastFieldsKnown = fieldsKnown;
+    const Placement placed = Place(collider, owner, version);
     if (placed.offset != collider.lastOffset || placed.offsetRotation != collider.lastOffsetRotation ||
         materialChanged) {
         Attach(collider);  // a new place on its body (center, direction, a child that moved) or surface
@@ -529,7 +571,8 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
         }
         collider.lastShape = placed.shape;
     }
-    if (!owner) {
+    // Static scenery: nothing to send while its transform and those above it stay as they were.
+    if (!owner && version != collider.poseVersion) {
         const glm::vec3 position = t.position();
         const glm::quat rotation = t.rotation();
         if (position != collider.lastPosition || rotation != collider.lastRotation) {
@@ -537,6 +580,7 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
             collider.lastPosition = position;
             collider.lastRotation = rotation;
         }
+        collider.poseVersion = version;
     }
     const int layer = collider.gameObject()->layer();
     if (layer != collider.lastLayer) worldPtr->SetColliderLayer(collider.colliderId, layer);
@@ -546,14 +590,13 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
     collider.lastTrigger = collider.isTrigger;
 }
 
-std::vector<Rigidbody*> PhysicsScene::ByDepth() const {
-    std::vector<std::pair<int, Rigidbody*>> ranked;
-    ranked.reserve(bodies.size());
+const std::vector<Rigidbody*>& PhysicsScene::ByDepth() {
+    // Kept between steps: the step runs every fixed update and would allocate twice each time.
+    ranked.clear();
     for (Rigidbody* body : bodies) ranked.emplace_back(Depth(*body->transform()), body);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Rigidbody*> ordered;
-    ordered.reserve(ranked.size());
+    ordered.clear();
     for (const auto& entry : ranked) ordered.push_back(entry.second);
     return ordered;
 }

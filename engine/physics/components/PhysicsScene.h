@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -70,6 +71,8 @@ private:
         glm::quat offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
     static Placement Place(Collider& collider, const Rigidbody* owner);
+    /// As above, with the collider transform's worldVersion() already read.
+    static Placement Place(Collider& collider, const Rigidbody* owner, uint64_t version);
     void RebuildAll();
     void BuildBody(Rigidbody& body);
     void ReleaseBody(Rigidbody& body);
@@ -86,8 +89,8 @@ private:
     void SyncColliderBefore(Collider& collider);
     void SyncJoint(SpringJoint& joint);
     void WriteBack();
-    /// The registered bodies, parents before their children.
-    std::vector<Rigidbody*> ByDepth() const;
+    /// The registered bodies, parents before their children (valid until the next call).
+    const std::vector<Rigidbody*>& ByDepth();
     void Record(Rigidbody& body);
 
     std::unique_ptr<physics::IPhysicsWorld> worldPtr;
@@ -98,6 +101,8 @@ private:
     std::vector<SpringJoint*> joints;
     std::vector<Collider*> freshColliders;  // added since the last step
     std::vector<Rigidbody*> freshBodies;
+    std::vector<std::pair<int, Rigidbody*>> ranked;  // ByDepth's scratch
+    std::vector<Rigidbody*> ordered;
 };
 
 }  // namespace eng

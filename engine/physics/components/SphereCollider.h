@@ -15,6 +15,10 @@ class SphereCollider : public Collider {
 protected:
     physics::ColliderShape MakeShape(const glm::vec3& scale) const override;
     glm::vec3 LocalCenter() const override { return center; }
+    bool GetShapeFields(ShapeFields& out) const override {
+        out = {center.x, center.y, center.z, radius, 0.0f, 0.0f, 0.0f, 0.0f};
+        return true;
+    }
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
-// NullRenderer: the renderer of the headless runner and the tests. It draws nothing and counts what a
-// real renderer would draw, so tests and benchmarks can check culling and draw calls.
+// NullRenderer: the renderer of the headless runner and the tests. It draws nothing. Counting, it takes
+// every frame and counts what a real renderer would draw, so tests can check culling and draw calls;
+// not counting (the headless runner's, from CreateRenderer("null")), it takes no frame at all.
 
 #include <vector>
 
@@ -21,8 +22,10 @@ struct RenderStats {
 
 class NullRenderer final : public IRenderer {
 public:
+    explicit NullRenderer(bool countFrames = true) : counting(countFrames) {}
     std::string_view Name() const override { return "null"; }
     void Render(const RenderFrame& frame) override;
+    bool wantsFrame() const override { return counting; }
 
     /// Frames rendered since construction.
     int frames() const { return frameCount; }
@@ -32,6 +35,7 @@ public:
     long long totalDrawCalls() const { return total; }
 
 private:
+    bool counting;
     int frameCount = 0;
     long long total = 0;
     RenderStats last;

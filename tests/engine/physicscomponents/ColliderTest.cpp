@@ -2,6 +2,8 @@
 // caster's own collider; colliders that come and go with their objects; shapes, layers and poses that
 // change at run time; and bad shapes.
 
+#include <functional>
+
 #include "PhysicsComponentsFixture.h"
 
 namespace physicstest {
@@ -133,6 +135,61 @@ TEST_F(ColliderComponentTest, LayerPoseAndShapeChangesArePickedUpByTheNextStep) 
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 5.0f, 1e-4f);
     EXPECT_NEAR(box->bounds().center().z, 7.0f, 1e-4f);
+}
+
+TEST_F(ColliderComponentTest, StaticCollidersLeftAloneForStepsStillFollowEachLaterChange) {
+    // Static scenery is only looked at again when something changed: every kind of change must count.
+    GameObject* base = GameObject::Create("Base");
+    GameObject* wall = StaticBox("Wall", {0, 0, 5}, {1, 1, 1});
+    wall->transform()->SetParent(base->transform());
+    auto* box = wall->GetComponent<BoxCollider>();
+    RaycastHit hit;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        float distance;  // of the first hit along +z from the origin; 0: no hit
+    } steps[] = {
+        {"nothing", [] {}, 4.5f},
+        {"the parent moved",
+         [&] {
+             base->transform()->localPosition = {0, 0, 2};
+         },
+         6.5f},
+        {"the parent scaled",
+         [&] {
+             base->transform()->localScale = {1, 1, 2};
+         },
+         11.0f},
+        {"its size changed",
+         [&] {
+             box->size = {1, 1, 3};
+         },
+         9.0f},
+        {"its center changed",
+         [&] {
+             box->center = {0, 0, 1};
+         },
+         11.0f},
+        {"it became a trigger", [&] { box->isTrigger = true; }, 0.0f},
+        {"it is solid again", [&] { box->isTrigger = false; }, 11.0f},
+        {"its layer left the mask", [&] { wall->SetLayer(3); }, 0.0f},
+        {"the parent moved away",
+         [&] {
+             base->transform()->localPosition = {0, 50, 0};
+         },
+         0.0f},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        Steps(3);  // idle steps first
+        step.apply();
+        Steps(1);
+        const bool found = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, ~(1 << 3));
+        EXPECT_EQ(found, step.distance > 0);
+        if (found) {
+            EXPECT_NEAR(hit.distance, step.distance, 1e-3f);
+        }
+    }
 }
 
 TEST_F(ColliderComponentTest, ACapsuleResizedEveryStepIsWhatTheWorldSees) {

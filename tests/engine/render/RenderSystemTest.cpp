@@ -151,6 +151,18 @@ TEST_F(RenderSystemTest, RenderersFromContentAreDrawnAndDestroyedOnesDropOut) {
     EXPECT_EQ(RenderSystem::Active(), nullptr);
 }
 
+TEST_F(RenderSystemTest, TheHeadlessNullRendererIsHandedNoFrame) {
+    MakeCamera("Main", 0, ~0);
+    MakeBox("A");
+    auto headless = eng::CreateRenderer("null");
+    auto* null = static_cast<eng::NullRenderer*>(headless.get());
+    EXPECT_FALSE(null->wantsFrame());
+    RenderSystem::Install(std::move(headless));
+    Frames(2);
+    EXPECT_EQ(null->frames(), 0) << "nobody reads the frame, so none is built";
+    EXPECT_EQ(null->totalDrawCalls(), 0);
+}
+
 TEST_F(RenderSystemTest, BackendsAreChosenByName) {
     EXPECT_EQ(eng::CreateRenderer("null")->Name(), "null");
     EXPECT_FALSE(eng::CreateRenderer("vulkan"));

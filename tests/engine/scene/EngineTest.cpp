@@ -38,6 +38,58 @@ private:
 };
 ENG_DESCRIBE(Spawner) {}
 
+// Types that override only some hooks: the frame loop skips the others, and must still run these.
+class StartsAndEnds : public eng::Component {
+    ENG_COMPONENT(StartsAndEnds);
+
+protected:
+    void Start() override { Journal::Add("StartsAndEnds.Start"); }
+    void OnDestroy() override { Journal::Add("StartsAndEnds.OnDestroy"); }
+};
+ENG_DESCRIBE(StartsAndEnds) {}
+
+class LateOnly : public eng::Component {
+    ENG_COMPONENT(LateOnly);
+
+protected:
+    void LateUpdate() override { Journal::Add(gameObject()->name + ".LateUpdate"); }
+};
+ENG_DESCRIBE(LateOnly) {}
+
+// Overrides nothing itself: its base's LateUpdate is its own.
+class LateOnlySubtype : public LateOnly {
+    ENG_COMPONENT(LateOnlySubtype);
+};
+ENG_DESCRIBE(LateOnlySubtype) {}
+
+class NoHooks : public eng::Component {
+    ENG_COMPONENT(NoHooks);
+};
+ENG_DESCRIBE(NoHooks) {}
+
+TEST_F(SceneLifecycle, EachTypeGetsTheHooksItOrItsBaseOverridesInTheUsualOrder) {
+    eng::ExecutionOrder::Set("LateOnlySubtype", -10);  // sorts before LateOnly in its pass
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<StartsAndEnds>();
+    a->AddComponent<NoHooks>();
+    a->AddComponent<LateOnly>();
+    GameObject::Create("B")->AddComponent<LateOnlySubtype>();
+    GameObject::Create("C")->AddComponent<Probe>();
+    Engine::Frame(0.02);
+    EXPECT_EQ(
+        Journal::Lines(),
+        (std::vector<std::string>{"C.Awake", "C.OnEnable", "StartsAndEnds.Start", "C.Start", "C.FixedUpdate",
+                                  "C.Update", "B.LateUpdate", "A.LateUpdate", "C.LateUpdate", "C.OnGUI"}));
+    EXPECT_NE(a->GetComponent<NoHooks>(), nullptr);
+    Journal::Lines().clear();
+    eng::Destroy(a);
+    Engine::Frame(0.02);
+    EXPECT_EQ(Journal::Count("StartsAndEnds.OnDestroy"), 1);
+    EXPECT_EQ(Journal::IndexOf("A.LateUpdate"), -1);
+    EXPECT_EQ(GameObject::Find("A"), nullptr);
+    eng::ExecutionOrder::Clear();
+}
+
 TEST_F(SceneLifecycle, LoadBuildsTheWholeFileThenWakesEveryComponentThenStartsThem) {
     const auto result = eng::SceneLoader::LoadText(R"({"objects": [
         {"name": "A", "components": [{"type": "Probe", "fields": {"label": "A", "peer": "@A/B"}}],

@@ -194,6 +194,52 @@ TEST_F(SceneMessages, ComponentQueriesWalkTheHierarchyAndSkipInactiveObjectsUnle
     EXPECT_EQ(deep->GetComponentInParent<Enemy>(true), zombie);
 }
 
+TEST_F(SceneMessages, TypeQueriesGiveEachObjectItsOwnAnswerWhateverWasAskedBefore) {
+    // One answer is learnt per component type: asking of one object must not colour the next.
+    GameObject* plain = GameObject::Create("Plain");
+    auto* enemy = plain->AddComponent<Enemy>();
+    GameObject* mixed = GameObject::Create("Mixed");
+    mixed->AddComponent<Receiver>();
+    auto* zombie = mixed->AddComponent<Zombie>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(plain->GetComponent<Zombie>(), nullptr) << "a base is not its subtype";
+        EXPECT_EQ(plain->GetComponent<Enemy>(), enemy);
+        EXPECT_EQ(mixed->GetComponent<Enemy>(), zombie) << "found past a component of another type";
+        EXPECT_EQ(mixed->GetComponent<Zombie>(), zombie);
+        EXPECT_EQ(mixed->GetComponent<eng::Component>(), mixed->GetComponent<Receiver>());
+        EXPECT_EQ(mixed->GetComponents<Enemy>(), (std::vector<Enemy*>{zombie}));
+        EXPECT_EQ(plain->GetComponent<Receiver>(), nullptr);
+    }
+    // Answers are kept per object until its list changes.
+    auto* added = plain->AddComponent<Receiver>();
+    EXPECT_EQ(plain->GetComponent<Receiver>(), added) << "a miss is forgotten when a component comes";
+    eng::Destroy(enemy);
+    eng::Engine::Frame(0.02);
+    EXPECT_EQ(plain->GetComponent<Enemy>(), nullptr) << "and a hit when it goes";
+}
+
+TEST_F(SceneMessages, AKeptComponentLookupAnswersAsGetComponentThroughDestructionAndOtherObjects) {
+    GameObject* a = GameObject::Create("A");
+    auto* first = a->AddComponent<Zombie>();
+    auto* second = a->AddComponent<Zombie>();
+    GameObject* b = GameObject::Create("B");
+    auto* other = b->AddComponent<Zombie>();
+    eng::CachedComponent<Enemy> cache;
+    EXPECT_EQ(cache.Get(nullptr), nullptr);
+    EXPECT_EQ(cache.Get(a), first);
+    EXPECT_EQ(cache.Get(b), other) << "another object, another answer";
+    EXPECT_EQ(cache.Get(a), first);
+    eng::Destroy(first);
+    eng::Engine::Frame(0.02);
+    EXPECT_EQ(cache.Get(a), second) << "the kept one is gone: asked again";
+    eng::Destroy(second);
+    eng::Engine::Frame(0.02);
+    EXPECT_EQ(cache.Get(a), nullptr);
+    auto* late = a->AddComponent<Enemy>();
+    EXPECT_EQ(cache.Get(a), late) << "a miss is not kept";
+}
+
 TEST_F(SceneMessages, FindsByNameAndTagSeeActiveObjectsInCreationOrder) {
     GameObject* a = GameObject::Create("Gangster");
     a->tag = "Gangsters";

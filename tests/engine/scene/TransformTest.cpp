@@ -1,7 +1,9 @@
 // Transform: world and local poses through the hierarchy, re-parenting with and without keeping the
 // world pose, euler conventions, point and direction conversions, child paths and cycle refusal.
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtx/string_cast.hpp>
 
 #include "SceneTestSupport.h"
 
@@ -38,6 +40,86 @@ TEST_F(SceneTransforms, WorldPoseComposesTheParentChain) {
     EXPECT_TRUE(Near(child->position(), {10, 0, 0}));
     EXPECT_TRUE(Near(child->eulerAngles(), {0, 90, 0}));
     EXPECT_TRUE(Near(child->localScale, glm::vec3(2)));
+}
+
+TEST_F(SceneTransforms, WorldValuesFollowEveryChangeAboveAfterTheyWereRead) {
+    Transform* root = GameObject::Create("Root")->transform();
+    Transform* mid = GameObject::Create("Mid")->transform();
+    Transform* leaf = GameObject::Create("Leaf")->transform();
+    Transform* other = GameObject::Create("Other")->transform();
+    mid->SetParent(root, false);
+    leaf->SetParent(mid, false);
+    leaf->localPosition = {0, 0, 1};
+    other->localPosition = {0, 5, 0};
+    ASSERT_TRUE(Near(leaf->position(), {0, 0, 1}));  // read first: later reads must not keep it
+
+    const uint64_t before = leaf->worldVersion();
+    EXPECT_EQ(leaf->worldVersion(), before) << "nothing moved";
+    leaf->localPosition = leaf->localPosition;  // written back unchanged
+    EXPECT_EQ(leaf->worldVersion(), before);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec3 position;
+        glm::vec3 scale;
+    } steps[] = {
+        {"root moved",
+         [&] {
+             root->localPosition = {10, 0, 0};
+         },
+         {10, 0, 1},
+         glm::vec3(1)},
+        {"root turned",
+         [&] {
+             root->SetLocalEulerAngles({0, 90, 0});
+         },
+         {11, 0, 0},
+         glm::vec3(1)},
+        {"middle scaled", [&] { mid->localScale = glm::vec3(2); }, {12, 0, 0}, glm::vec3(2)},
+        {"leaf moved in world space",
+         [&] {
+             leaf->SetPosition({20, 0, 0});
+         },
+         {20, 0, 0},
+         glm::vec3(2)},
+        {"middle re-parented", [&] { mid->SetParent(other, false); }, {0, 5, 10}, glm::vec3(2)},
+        {"new parent moved", [&] { other->localPosition.y = 7; }, {0, 7, 10}, glm::vec3(2)},
+    };
+    uint64_t version = leaf->worldVersion();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_NE(leaf->worldVersion(), version);
+        version = leaf->worldVersion();
+        EXPECT_TRUE(Near(leaf->position(), step.position)) << glm::to_string(leaf->position());
+        EXPECT_TRUE(Near(leaf->lossyScale(), step.scale));
+        EXPECT_TRUE(Near(leaf->TransformPoint({0, 0, 0}), step.position));
+        EXPECT_TRUE(Near(leaf->InverseTransformPoint(step.position), {0, 0, 0}));
+    }
+    EXPECT_TRUE(Near(leaf->forward(), {0, 0, 1})) << "the turned root is no longer above it";
+}
+
+TEST_F(SceneTransforms, InsideAReadScopeWritesThroughTheTransformAreStillSeen) {
+    Transform* parent = GameObject::Create("P")->transform();
+    Transform* child = GameObject::Create("C")->transform();
+    child->SetParent(parent, false);
+    child->localPosition = {0, 0, 1};
+    {
+        eng::TransformReadScope reading;
+        EXPECT_TRUE(Near(child->position(), {0, 0, 1}));
+        parent->SetPosition({1, 0, 0});
+        EXPECT_TRUE(Near(child->position(), {1, 0, 1}));
+        parent->Rotate({0, 90, 0});
+        EXPECT_TRUE(Near(child->position(), {2, 0, 0}));
+        parent->SetLocalEulerAngles({0, 0, 0});
+        EXPECT_TRUE(Near(child->position(), {1, 0, 1}));
+        child->SetParent(nullptr, false);
+        EXPECT_TRUE(Near(child->position(), {0, 0, 1}));
+    }
+    child->SetParent(parent, false);
+    parent->localPosition = {5, 0, 0};  // a plain write, outside any scope
+    EXPECT_TRUE(Near(child->position(), {5, 0, 1}));
 }
 
 TEST_F(SceneTransforms, EulerAnglesRoundTripInTheEngineOrder) {
