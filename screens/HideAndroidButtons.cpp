@@ -1,18 +1,13 @@
 #include "screens/HideAndroidButtons.h"
 
+#include "engine/services/Services.h"
+#include "engine/services/host/IAndroidHost.h"
+
 ENG_DESCRIBE(HideAndroidButtons) {}
 
-namespace {
-AndroidActivityHost* activityHost = nullptr;
-}
-
-AndroidActivityHost* HideAndroidButtons::Host() { return activityHost; }
-void HideAndroidButtons::SetHost(AndroidActivityHost* host) { activityHost = host; }
-
 void HideAndroidButtons::Start() {
-    AndroidActivityHost* host = Host();
+    eng::IAndroidHost* host = eng::Services::Host();
     if (!host) return;
-    decorView = host->DecorView();
     osVersion = host->GetAndroidOSVersion();
     if (osVersion > kMinOSVersion) TurnImmersiveOn();
 }
@@ -22,8 +17,8 @@ void HideAndroidButtons::OnApplicationFocus(bool hasFocus) {
 }
 
 void HideAndroidButtons::TurnImmersiveOn() {
-    AndroidActivityHost* host = Host();
-    if (!host || !decorView) return;
-    host->SetSystemUiVisibility(decorView, SYSTEM_UI_FLAG_IMMERSIVE_STICKY | SYSTEM_UI_FLAG_FULLSCREEN |
-                                               SYSTEM_UI_FLAG_HIDE_NAVIGATION);
+    // Looked up at each call: the services may be reinstalled while the scene lives.
+    if (eng::IAndroidHost* host = eng::Services::Host())
+        host->SetSystemUiVisibility(SYSTEM_UI_FLAG_IMMERSIVE_STICKY | SYSTEM_UI_FLAG_FULLSCREEN |
+                                    SYSTEM_UI_FLAG_HIDE_NAVIGATION);
 }

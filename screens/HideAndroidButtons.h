@@ -4,17 +4,6 @@
 
 #include "engine/scene/Scene.h"
 
-/// The Android host activity's calls this component needs.
-class AndroidActivityHost {
-public:
-    virtual ~AndroidActivityHost() = default;
-    /// getWindow().getDecorView(); null without a window.
-    virtual void* DecorView() = 0;
-    /// The activity's own "getAndroidOSVersion".
-    virtual int GetAndroidOSVersion() = 0;
-    virtual void SetSystemUiVisibility(void* decorView, int flags) = 0;
-};
-
 class HideAndroidButtons : public eng::Component {
     ENG_COMPONENT(HideAndroidButtons);
 
@@ -23,16 +12,10 @@ class HideAndroidButtons : public eng::Component {
     static constexpr int SYSTEM_UI_FLAG_FULLSCREEN = 4;
     static constexpr int kMinOSVersion = 10;  // immersive mode only above this version
 
-    /// The host activity, or null on a platform without one. Stand-in: the engine has no Android
-    /// host interface yet, so nothing installs one outside tests.
-    static AndroidActivityHost* Host();
-    static void SetHost(AndroidActivityHost* host);
-
     /// The application gained (true) or lost focus. Stand-in: no runner reports focus changes yet.
     void OnApplicationFocus(bool hasFocus);
 
-    void* decorView = nullptr;
-    int osVersion = 0;
+    int osVersion = 0;  // the host activity's answer; 0 without a host
 
 protected:
     void Start() override;

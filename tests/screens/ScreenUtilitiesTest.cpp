@@ -11,6 +11,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/services/Services.h"
+#include "engine/services/host/LocalAndroidHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -225,51 +227,48 @@ TEST_F(AdjustGuiTest, TheFactorsFollowTheScreenOfEachWake) {
     EXPECT_FLOAT_EQ(AdjustGui::yScale, 2.0f);
 }
 
-class FakeActivity : public AndroidActivityHost {
-public:
-    explicit FakeActivity(int version) : version(version) {}
-    void* DecorView() override { return &decor; }
-    int GetAndroidOSVersion() override { return version; }
-    void SetSystemUiVisibility(void* view, int flags) override {
-        EXPECT_EQ(view, &decor);
-        calls.push_back(flags);
-    }
-    int version;
-    int decor = 0;
-    std::vector<int> calls;
-};
-
 class ImmersiveTest : public ScreensTest {
 protected:
     void TearDown() override {
-        HideAndroidButtons::SetHost(nullptr);
+        eng::Services::UninstallAll();
         ScreensTest::TearDown();
     }
-    HideAndroidButtons* Start(FakeActivity& activity) {
-        HideAndroidButtons::SetHost(&activity);
+    /// A recording host of the given OS version, and the component started over it.
+    HideAndroidButtons* Start(int osVersion) {
+        EXPECT_TRUE(eng::Services::InstallHost("scripted"));
+        host = dynamic_cast<eng::LocalAndroidHost*>(eng::Services::Host());
+        if (host) host->SetOsVersion(osVersion);
         auto* hide = eng::GameObject::Create("Hide")->AddComponent<HideAndroidButtons>();
         Frames(1);
         return hide;
     }
+    /// The flags of every system-UI call so far.
+    std::vector<std::string> UiCalls() const {
+        std::vector<std::string> out;
+        for (const eng::HostCall& call : host->Calls())
+            if (call.op == "SetSystemUiVisibility") out.push_back(call.args.empty() ? "" : call.args[0]);
+        return out;
+    }
+    eng::LocalAndroidHost* host = nullptr;
 };
 
 TEST_F(ImmersiveTest, StickyFullScreenOnStartAndOnEachRegainedFocusAboveVersion10) {
-    FakeActivity activity(11);
-    HideAndroidButtons* hide = Start(activity);
-    EXPECT_EQ(activity.calls, std::vector<int>{4102});
+    HideAndroidButtons* hide = Start(11);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(UiCalls(), std::vector<std::string>{"4102"});
     hide->OnApplicationFocus(false);
-    EXPECT_EQ(activity.calls.size(), 1u) << "losing focus changes nothing";
+    EXPECT_EQ(UiCalls().size(), 1u) << "losing focus changes nothing";
     hide->OnApplicationFocus(true);
-    EXPECT_EQ(activity.calls, (std::vector<int>{4102, 4102}));
+    EXPECT_EQ(UiCalls(), (std::vector<std::string>{"4102", "4102"}));
 }
 
 TEST_F(ImmersiveTest, NothingOnVersion10OrWithoutAHost) {
-    FakeActivity activity(10);
-    HideAndroidButtons* hide = Start(activity);
+    HideAndroidButtons* hide = Start(10);
+    ASSERT_NE(host, nullptr);
     hide->OnApplicationFocus(true);
-    EXPECT_TRUE(activity.calls.empty());
+    EXPECT_TRUE(UiCalls().empty());
 
-    HideAndroidButtons::SetHost(nullptr);
+    eng::Services::UninstallAll();
     auto* alone = eng::GameObject::Create("Hide")->AddComponent<HideAndroidButtons>();
     Frames(1);
     alone->OnApplicationFocus(true);  // nothing to call, nothing breaks
