@@ -2,8 +2,11 @@
 
 #include "core/GameR.h"
 #include "core/Loading.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ClassFields.h"
+#include "screens/ScreenOps.h"
 #include "screens/StoreVesk.h"
+#include "sdk/Ads.h"
 
 ENG_DESCRIBE(MenuVesk) { d.Field("menuObj", &MenuVesk::menuObj); }
 
@@ -19,6 +22,12 @@ void MenuVesk::Start() {
         loading->ShowLoading(true);
     else
         ShowMenu(true);
+}
+
+void MenuVesk::Update() {
+    if (!eng::Input::GetKeyUp(eng::KeyCode::Escape)) return;
+    ScreenOps::Call("ExitVesk.ShowExit", true);  // stand-in: no exit dialog until the menu dialogs are built
+    Ads::showAllAds();
 }
 
 void MenuVesk::ShowMenu(bool bShow) {

@@ -19,6 +19,8 @@ class MenuVesk : public eng::Component {
 protected:
     void Awake() override { menuScript = this; }
     void Start() override;
+    /// The back key's release opens the exit dialog, in any state, and requests an advertisement.
+    void Update() override;
 
 private:
     inline static bool startedOnce = false;  // per process: the loading overlay runs only the first time

@@ -1,6 +1,7 @@
 #include "screens/PlayUI.h"
 
 #include "core/GameR.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ClassFields.h"
 #include "player/CameraKick.h"
@@ -8,6 +9,7 @@
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
 #include "screens/BtnClick.h"
+#include "screens/ScreenOps.h"
 #include "sdk/Ads.h"
 
 ENG_DESCRIBE(PlayUI) {
@@ -37,6 +39,11 @@ void PlayUI::Awake() {
         if (eng::Camera* cam = PlayerWeapons::FindMainCamera())
             if (const CameraKick* kick = cam->gameObject()->GetComponent<CameraKick>())
                 weaponObj = kick->weaponObj;
+}
+
+void PlayUI::Update() {
+    if (GameR::gameState() == GameState::GAMEPLAY && eng::Input::GetKeyUp(eng::KeyCode::Escape))
+        ScreenOps::Call("PauseUI.ShowQPause");  // stand-in: no pause screen until it is built
 }
 
 void PlayUI::ShowPlay(bool bShow) {

@@ -58,6 +58,8 @@ class PlayUI : public eng::Component {
 
 protected:
     void Awake() override;
+    /// The back key's release during play opens the pause screen.
+    void Update() override;
 
 private:
     void EnterScope();

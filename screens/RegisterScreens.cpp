@@ -4,23 +4,41 @@
 #include "engine/scene/ClassFields.h"
 #include "engine/ui/UIEventSystem.h"
 #include "screens/AdjustGui.h"
+#include "screens/AlphaTween.h"
 #include "screens/BtnClick.h"
 #include "screens/CommonUI.h"
+#include "screens/HideAndroidButtons.h"
 #include "screens/MenuVesk.h"
 #include "screens/OverUI.h"
 #include "screens/PlayUI.h"
+#include "screens/ScreenOps.h"
 #include "screens/ShowMessage.h"
 #include "screens/StoreVesk.h"
 
+namespace {
+
+// The operations the router and the top bar reach, on each screen's class-level instance. Screens
+// not built yet have no binding, so their routes skip them.
+void BindScreenOps() {
+    ScreenOps::Bind("PlayUI.PlayBtnResponse", [](bool) {
+        if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->PlayBtnResponse();
+    });
+}
+
+}  // namespace
+
 void RegisterScreens() {
-    RegisterComponentTypes<PlayUI, MenuVesk, StoreVesk, AdjustGui, OverUI, CommonUI>();
+    RegisterComponentTypes<PlayUI, MenuVesk, StoreVesk, AdjustGui, AdjustMinMap, OverUI, CommonUI,
+                           ShowMessage, AlphaTween, HideAndroidButtons>();
     eng::RegisterClassFields<PlayUI>("PlayUI");
     eng::RegisterClassFields<MenuVesk>("MenuVesk");
     eng::RegisterClassFields<StoreVesk>("StoreVesk");
     eng::RegisterClassFields<AdjustGui>("AdjustGui");
+    eng::RegisterClassFields<AdjustMinMap>("AdjustMinMap");
     eng::RegisterClassFields<OverUI>("OverUI");
     eng::RegisterClassFields<BtnClick>("BtnClick");
     eng::RegisterClassFields<ShowMessage>("ShowMessage");
     eng::RegisterClassFields<CommonUI>("CommonUI");
+    BindScreenOps();
     eng::UIEventSystem::SetClickCallback(BtnClick::OnClick);
 }

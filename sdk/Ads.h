@@ -10,6 +10,8 @@ class Ads {
 public:
     static void displayBanner();
     static void hideBanner();
+    /// Stand-in: logs the request until the ad glue is built.
+    static void showAllAds();
     /// Set once the loading interstitial has been shown this process.
     inline static bool LoadingAdsShowed = false;
     static void DescribeStatics(eng::ClassFieldsBuilder& f);

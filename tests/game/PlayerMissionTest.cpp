@@ -104,10 +104,10 @@ TEST_F(PlayerMissionTest, TheHudsCommandButtonsReachThePlayerThroughTheRouter) {
     EXPECT_GT(highest - groundY, 0.3f);  // the walker jumped
     EXPECT_FALSE(PlayUI::bJump);         // and the one-shot command was consumed
 
-    // While a scene loads, presses are not routed.
+    // While a scene loads, a press is recorded and reaches no screen.
     GameR::SetGameState(GameState::PROGRESS);
     BtnClick::btnname.clear();
     ASSERT_TRUE(eng::UIEventSystem::PressButtonByName("Crouch"));
-    EXPECT_EQ(BtnClick::btnname, "");
+    EXPECT_EQ(BtnClick::btnname, "Crouch");
     EXPECT_FALSE(PlayUI::bCrouch);
 }
