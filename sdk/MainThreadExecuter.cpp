@@ -71,8 +71,9 @@ void MainThreadExecuter::OnDisable() {
 
 void MainThreadExecuter::DescribeStatics(eng::ClassFieldsBuilder& f) {
     f.Field("registered", &registered);
-    for (auto [name, queue] : {std::pair{"frameQueue", &frameQueue}, std::pair{"afterFrameQueue", &afterFrameQueue},
-                               std::pair{"physicsQueue", &physicsQueue}}) {
+    for (auto [name, queue] :
+         {std::pair{"frameQueue", &frameQueue}, std::pair{"afterFrameQueue", &afterFrameQueue},
+          std::pair{"physicsQueue", &physicsQueue}}) {
         f.Custom(
             name, queue, [queue] { queue->Clear(); },
             [queue] { return queue->empty.load(std::memory_order_acquire); });

@@ -1,9 +1,8 @@
 #include "sdk/SDKConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/log/Log.h"
@@ -17,12 +16,14 @@ constexpr const char* kTestAppId = "ca-app-q-0000000000000000~0000000001";
 constexpr const char* kReleaseBanner = "ca-app-q-4417020566183920/1183650042";
 constexpr const char* kReleaseInterstitial = "ca-app-q-4417020566183920/2290471163";
 constexpr const char* kReleaseRewarded = "ca-app-q-4417020566183920/3306582274";
-constexpr const char* kTestBanner[] = {"ca-app-q-0000000000000000/1000000001", "ca-app-q-0000000000000000/1000000002",
+constexpr const char* kTestBanner[] = {"ca-app-q-0000000000000000/1000000001",
+                                       "ca-app-q-0000000000000000/1000000002",
                                        "ca-app-q-0000000000000000/1000000003"};
 constexpr const char* kTestInterstitial[] = {"ca-app-q-0000000000000000/2000000001",
                                              "ca-app-q-0000000000000000/2000000002",
                                              "ca-app-q-0000000000000000/2000000003"};
-constexpr const char* kTestRewarded[] = {"ca-app-q-0000000000000000/3000000001", "ca-app-q-0000000000000000/3000000002",
+constexpr const char* kTestRewarded[] = {"ca-app-q-0000000000000000/3000000001",
+                                         "ca-app-q-0000000000000000/3000000002",
                                          "ca-app-q-0000000000000000/3000000003"};
 constexpr const char* kReleasePackage = "com.nightowlworks.strikeforce";
 constexpr const char* kTestPackage = "com.nightowlworks.sdkdemo";
@@ -38,7 +39,8 @@ std::optional<AppConfig> ParseAppConfig(std::string_view text) {
     const nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     AppConfig config;
-    for (auto [name, member] : {std::pair{"IsTestAd", &config.IsTestAd}, std::pair{"LogEnable", &config.LogEnable}}) {
+    for (auto [name, member] :
+         {std::pair{"IsTestAd", &config.IsTestAd}, std::pair{"LogEnable", &config.LogEnable}}) {
         const auto it = doc.find(name);
         if (it == doc.end()) continue;
         if (!it->is_boolean()) return std::nullopt;
@@ -55,7 +57,8 @@ std::optional<AppConfig> ReadAppConfig(const std::string& path) {
         return std::nullopt;
     }
     if (size > kMaxAppConfigBytes) {
-        eng::LogWarning("PelmarSDK: " + path + " is larger than " + std::to_string(kMaxAppConfigBytes) + " bytes");
+        eng::LogWarning("PelmarSDK: " + path + " is larger than " + std::to_string(kMaxAppConfigBytes) +
+                        " bytes");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -75,7 +78,9 @@ std::string SDKConfig::InterstitialAdID1() { return Pick(kReleaseInterstitial, k
 std::string SDKConfig::RewardedAdID1() { return Pick(kReleaseRewarded, kTestRewarded[0]); }
 std::string SDKConfig::PackageName() { return Pick(kReleasePackage, kTestPackage); }
 std::string SDKConfig::VideoAds_GameId() { return Pick("5187342", "1000001"); }
-std::string SDKConfig::VideoAds_InterstitialAdID1() { return Pick("Interstitial_Strike", "Interstitial_Test"); }
+std::string SDKConfig::VideoAds_InterstitialAdID1() {
+    return Pick("Interstitial_Strike", "Interstitial_Test");
+}
 std::string SDKConfig::VideoAds_RewardedAdID1() { return Pick("Rewarded_Strike", "Rewarded_Test"); }
 std::optional<std::string> SDKConfig::BannerID2() { return TestOnly(kTestBanner[1]); }
 std::optional<std::string> SDKConfig::BannerID3() { return TestOnly(kTestBanner[2]); }

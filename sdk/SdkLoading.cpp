@@ -8,9 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/UILabel.h"
 
-ENG_DESCRIBE(SdkLoading) {
-    d.Method("ClickHide", &SdkLoading::ClickHide);
-}
+ENG_DESCRIBE(SdkLoading) { d.Method("ClickHide", &SdkLoading::ClickHide); }
 
 void SdkLoading::Show(const std::optional<std::string>& timeOutTips) {
     if (!Instance.Get()) {
@@ -51,12 +49,14 @@ void SdkLoading::ClickHide() {
 }
 
 void SdkLoading::Start() {
-    if (SdkLoading* overlay = Instance.Get()) loadAni = overlay->transform()->Find("ImgLoading/ImgLoadBg/ImgLoad");
+    if (SdkLoading* overlay = Instance.Get())
+        loadAni = overlay->transform()->Find("ImgLoading/ImgLoadBg/ImgLoad");
 }
 
 void SdkLoading::Update() {
     const float dt = eng::Time::unscaledDeltaTime();
-    if (eng::Transform* spinner = loadAni.Get()) spinner->Rotate(glm::vec3(0, 0, -kSpinDegreesPerSecond * dt));
+    if (eng::Transform* spinner = loadAni.Get())
+        spinner->Rotate(glm::vec3(0, 0, -kSpinDegreesPerSecond * dt));
     timeIndex -= dt;
     if (timeIndex < 0) {
         if (eng::UILabel* label = txtLoading.Get()) label->text = m_TimeOutTips.value_or("");

@@ -61,9 +61,9 @@ void SdkTools::Download(const std::string& package) {
 void SdkTools::ShareOther(const std::string& package) {
     eng::Log("ShareOther:" + package);
     try {
-        const std::string text = std::string(kProductName) +
-                                 " Great Game. Download Url https://store.nightowl-works.example/store/apps/details?id=" +
-                                 package;
+        const std::string text =
+            std::string(kProductName) +
+            " Great Game. Download Url https://store.nightowl-works.example/store/apps/details?id=" + package;
         const auto& call = CurrentHost().startShare;
         if (!call) throw std::runtime_error("sharing needs the phone");
         call(kProductName, text, "Share Games");
@@ -107,7 +107,8 @@ std::optional<std::vector<uint8_t>> FileMgr::ReadFile(const std::string& path) c
     const auto size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes(ec ? 0 : size);
-    if (ec || !in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    if (ec || !in ||
+        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
         eng::LogError("FileMgr: ReadFile Error:" + (ec ? ec.message() : std::string("cannot read ") + path));
         return std::nullopt;
     }
@@ -162,8 +163,8 @@ bool HttpDownload::IsPicture(const std::vector<uint8_t>& bytes, int maxDimension
     // The header first, so an oversized picture is refused before it is decoded.
     if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return false;
     if (width <= 0 || height <= 0 || width > maxDimension || height > maxDimension) return false;
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_memory(data, length, &width, &height, &channels, 0),
-                                                     stbi_image_free);
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(data, length, &width, &height, &channels, 0), stbi_image_free);
     return pixels != nullptr;
 }
 
@@ -172,7 +173,8 @@ void HttpDownload::GetPicture(const std::string& uri, const std::string& path, P
     const int maxDimension = limits.maxDimension;
     GetData(
         uri,
-        [uri, path, maxDimension, callback = std::move(callback)](const std::optional<std::vector<uint8_t>>& bytes) {
+        [uri, path, maxDimension,
+         callback = std::move(callback)](const std::optional<std::vector<uint8_t>>& bytes) {
             bool saved = false;
             if (bytes && IsPicture(*bytes, maxDimension))
                 saved = FileMgr().SaveFile(*bytes, path);

@@ -19,7 +19,8 @@ public:
         /// Starts a view intent for `uri` aimed at the app `package`; throws on failure.
         std::function<void(const std::string& uri, const std::string& package)> startView;
         /// Starts a "text/plain" send intent in a chooser titled `chooserTitle`; throws on failure.
-        std::function<void(const std::string& subject, const std::string& text, const std::string& chooserTitle)>
+        std::function<void(const std::string& subject, const std::string& text,
+                           const std::string& chooserTitle)>
             startShare;
         /// The platform's open-address call.
         std::function<void(const std::string& uri)> openUrl;
@@ -58,7 +59,7 @@ public:
     struct Limits {
         long timeoutMs = 15000;
         size_t maxBytes = 2 * 1024 * 1024;
-        int maxDimension = 2048;  // widest and tallest picture kept
+        int maxDimension = 2048;      // widest and tallest picture kept
         bool allowPlainHttp = false;  // loopback tests only; the game downloads over https
     };
     using DataCallback = std::function<void(const std::optional<std::vector<uint8_t>>& bytes)>;
@@ -67,7 +68,9 @@ public:
     /// GET `uri`; the callback gets the bytes, or none on a refusal, a network error, an HTTP error
     /// status, the time-out or the size cap. It runs on the main thread when the HTTP client is polled.
     static void GetData(const std::string& uri, DataCallback callback, const Limits& limits);
-    static void GetData(const std::string& uri, DataCallback callback) { GetData(uri, std::move(callback), Limits{}); }
+    static void GetData(const std::string& uri, DataCallback callback) {
+        GetData(uri, std::move(callback), Limits{});
+    }
 
     /// Downloads a picture to `path`: only bytes that decode as a picture within the dimension cap are
     /// kept, written to a temporary file and renamed over `path`. Anything else leaves `path` as it was.

@@ -125,7 +125,8 @@ TEST_F(MainThreadExecuterTest, EverySdkStartMakesSureTheDispatcherExists) {
     EXPECT_EQ(eng::GameObject::Find("MainThreadExecuter"), nullptr);
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);  // the second start returns early, but not before this
-        SDKMgr::Instance()->InitSDK(std::make_unique<SDKImp>(), false, BannerSize::Standard, BannerPosition::Bottom);
+        SDKMgr::Instance()->InitSDK(std::make_unique<SDKImp>(), false, BannerSize::Standard,
+                                    BannerPosition::Bottom);
         eng::GameObject* object = eng::GameObject::Find("MainThreadExecuter");
         ASSERT_NE(object, nullptr);
         EXPECT_NE(object->GetComponent<MainThreadExecuter>(), nullptr);

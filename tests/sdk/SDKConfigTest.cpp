@@ -17,7 +17,9 @@ namespace {
 
 class SDKConfigTest : public sdktest::SdkTest {};
 
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 TEST_F(SDKConfigTest, TheTextMakesARecordOnlyWhenItIsAnObjectOfBooleans) {
     struct Case {
@@ -83,8 +85,9 @@ TEST_F(SDKConfigTest, TestUnitsAndTheLogFollowTheFile) {
     }
     EXPECT_NE(SDKConfig::BannerID1(), release);
     EXPECT_NE(SDKConfig::PackageName(), releasePackage);
-    for (const auto& further : {SDKConfig::BannerID2(), SDKConfig::BannerID3(), SDKConfig::InterstitialAdID2(),
-                                SDKConfig::InterstitialAdID3(), SDKConfig::RewardedAdID2(), SDKConfig::RewardedAdID3()})
+    for (const auto& further :
+         {SDKConfig::BannerID2(), SDKConfig::BannerID3(), SDKConfig::InterstitialAdID2(),
+          SDKConfig::InterstitialAdID3(), SDKConfig::RewardedAdID2(), SDKConfig::RewardedAdID3()})
         EXPECT_TRUE(further.has_value());
 
     testsupport::ScratchDataDir data("sdk_config");
