@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -93,6 +94,23 @@ TEST_F(SdkLoadingTest, NoOverlayCountsAsTimedOut) {
     EXPECT_EQ(SdkLoading::Current(), nullptr);
     EXPECT_TRUE(SdkLoading::TimedOut()) << "a caller waiting for the overlay must not wait forever";
     EXPECT_GT(log.Errors(), 0);
+}
+
+class ShippedSdkLoadingTest : public sdktest::SdkTest {};
+
+TEST_F(ShippedSdkLoadingTest, TheShippedOverlayLoadsCleanlyAndSpins) {
+    testsupport::LogCapture log;
+    SdkLoading::Show("Network Error");
+    Frames(30);  // half a second
+    EXPECT_TRUE(log.Lines().empty()) << log.All();
+    SdkLoading* overlay = SdkLoading::Current();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->txtLoading.Get(), nullptr);
+    EXPECT_EQ(overlay->txtLoading.Get()->text, "Loading...");
+    ASSERT_NE(overlay->loadAni.Get(), nullptr);
+    const glm::vec3 angles = overlay->loadAni.Get()->localEulerAngles();
+    EXPECT_NEAR(std::fmod(angles.z + 360.0f, 360.0f), 270.0f, 1.0f)
+        << "90 degrees clockwise in half a second";
 }
 
 }  // namespace
