@@ -175,6 +175,13 @@ TEST_F(SdkToolsTest, FailedReadsAndWritesAreLoggedAndLeaveTheOldFile) {
     EXPECT_FALSE(files.SaveFile(Bytes{'a'}, folder.File("no-such-folder/file")));
     EXPECT_TRUE(log.Contains("FileMgr: SaveFile Error:")) << log.All();
     EXPECT_FALSE(files.Exists(folder.File("no-such-folder/file")));
+
+    // A write that cannot finish leaves the old file whole: here the temporary cannot be made.
+    const std::string kept = folder.File("kept.xml");
+    ASSERT_TRUE(files.SaveFile(Bytes{'o', 'l', 'd'}, kept));
+    std::filesystem::create_directories(kept + ".part/blocker");
+    EXPECT_FALSE(files.SaveFile(Bytes{'n', 'e', 'w'}, kept));
+    EXPECT_EQ(files.ReadFile(kept), (Bytes{'o', 'l', 'd'}));
 }
 
 TEST_F(SdkToolsTest, OnlyAPictureWithinTheCapsIsKept) {
@@ -275,6 +282,34 @@ TEST_F(SdkToolsTest, TheStorePageFallsBackToTheMarketAddress) {
     SdkTools::Rate("com.example.game");
     EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.example.game"}));
     EXPECT_TRUE(log.Contains("no activity")) << log.All();
+    SdkTools::SetHost({});
+}
+
+TEST_F(SdkToolsTest, SharingSendsTheStoreLinkAndAFailingHostIsOnlyLogged) {
+    std::vector<std::string> shared;
+    SdkTools::Host host;
+    host.startShare = [&](const std::string& subject, const std::string& text, const std::string& title) {
+        shared = {subject, text, title};
+    };
+    SdkTools::SetHost(host);
+    SdkTools::ShareOther("com.example.game");
+    ASSERT_EQ(shared.size(), 3u);
+    EXPECT_EQ(shared[0], SdkTools::kProductName);
+    EXPECT_TRUE(
+        shared[1].starts_with(std::string(SdkTools::kProductName) + " Great Game. Download Url https://"))
+        << shared[1];
+    EXPECT_TRUE(shared[1].ends_with("/store/apps/details?id=com.example.game")) << shared[1];
+    EXPECT_EQ(shared[2], "Share Games");
+
+    host.startShare = [](const std::string&, const std::string&, const std::string&) {
+        throw std::runtime_error("no chooser");
+    };
+    host.hasLaunchIntent = [](const std::string&) -> bool { throw std::runtime_error("no package manager"); };
+    SdkTools::SetHost(host);
+    testsupport::LogCapture log;
+    SdkTools::ShareOther("com.example.game");
+    EXPECT_FALSE(SdkTools::ChecakPacakge(SdkTools::kStoreClient));
+    EXPECT_EQ(log.Errors(), 2) << log.All();
     SdkTools::SetHost({});
 }
 
