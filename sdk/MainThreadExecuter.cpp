@@ -1,7 +1,6 @@
 #include "sdk/MainThreadExecuter.h"
 
 #include <exception>
-#include <stdexcept>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -22,11 +21,15 @@ MainThreadExecuter* MainThreadExecuter::Instance() {
     return executer;
 }
 
-void MainThreadQueue::Post(Action action) {
-    if (!action) throw std::invalid_argument("action");
+bool MainThreadQueue::Post(Action action) {
+    if (!action) {
+        eng::LogError("MainThreadExecuter: argument \"action\" is null; nothing queued");
+        return false;
+    }
     std::lock_guard guard(lock);
     actions.push_back(std::move(action));
     empty.store(false, std::memory_order_release);
+    return true;
 }
 
 void MainThreadQueue::Clear() {
@@ -35,9 +38,9 @@ void MainThreadQueue::Clear() {
     empty.store(true, std::memory_order_release);
 }
 
-void MainThreadExecuter::executeInFrame(Action action) { frameQueue.Post(std::move(action)); }
-void MainThreadExecuter::executeAfterFrame(Action action) { afterFrameQueue.Post(std::move(action)); }
-void MainThreadExecuter::executeInPhysicsStep(Action action) { physicsQueue.Post(std::move(action)); }
+bool MainThreadExecuter::executeInFrame(Action action) { return frameQueue.Post(std::move(action)); }
+bool MainThreadExecuter::executeAfterFrame(Action action) { return afterFrameQueue.Post(std::move(action)); }
+bool MainThreadExecuter::executeInPhysicsStep(Action action) { return physicsQueue.Post(std::move(action)); }
 
 void MainThreadExecuter::Drain(Queue& queue, std::vector<Action>& copy) {
     if (queue.empty.load(std::memory_order_acquire)) return;

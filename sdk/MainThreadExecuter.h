@@ -18,7 +18,7 @@ struct MainThreadQueue {
     std::mutex lock;
     std::vector<Action> actions;
     std::atomic<bool> empty{true};
-    void Post(Action action);
+    bool Post(Action action);
     void Clear();
 };
 
@@ -32,11 +32,11 @@ class MainThreadExecuter : public eng::Component {
     /// "MainThreadExecuter" object. Main thread only (it touches the scene).
     static MainThreadExecuter* Instance();
 
-    /// Safe from any thread: they touch only the class-level queue. A null action throws
-    /// std::invalid_argument naming "action" and queues nothing.
-    void executeInFrame(Action action);
-    void executeAfterFrame(Action action);
-    void executeInPhysicsStep(Action action);
+    /// Safe from any thread: they touch only the class-level queue. A null action is refused with an
+    /// error naming "action" and queues nothing (false); nothing is thrown into the poster's thread.
+    bool executeInFrame(Action action);
+    bool executeAfterFrame(Action action);
+    bool executeInPhysicsStep(Action action);
 
     /// Whether the frame queue may hold actions (tests and diagnostics).
     static bool FrameQueued() { return !frameQueue.empty.load(std::memory_order_acquire); }

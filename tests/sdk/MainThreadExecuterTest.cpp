@@ -38,16 +38,13 @@ TEST_F(MainThreadExecuterTest, RunsInPostingOrderAndLeavesNewPostsForTheNextFram
 }
 
 TEST_F(MainThreadExecuterTest, ANullActionIsRefusedAndQueuesNothing) {
+    testsupport::LogCapture log;
     MainThreadExecuter* executer = MainThreadExecuter::Instance();
     for (auto post : {&MainThreadExecuter::executeInFrame, &MainThreadExecuter::executeAfterFrame,
-                      &MainThreadExecuter::executeInPhysicsStep}) {
-        try {
-            (executer->*post)(nullptr);
-            ADD_FAILURE() << "a null action was accepted";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_STREQ(e.what(), "action");
-        }
-    }
+                      &MainThreadExecuter::executeInPhysicsStep})
+        EXPECT_FALSE((executer->*post)(nullptr));
+    EXPECT_EQ(log.Errors(), 3) << log.All();
+    EXPECT_TRUE(log.Contains("\"action\"")) << log.All();
     EXPECT_FALSE(MainThreadExecuter::FrameQueued());
 }
 
