@@ -3,10 +3,16 @@
 #include "core/ExecutionOrderTable.h"
 #include "engine/scene/ClassFields.h"
 #include "sdk/Ads.h"
+#include "sdk/MainThreadExecuter.h"
+#include "sdk/SDKConfig.h"
 #include "sdk/SDKMgr.h"
+#include "sdk/SdkLoading.h"
 
 void RegisterSdk() {
-    RegisterComponentTypes<SDKMgr>();
+    RegisterComponentTypes<SDKMgr, MainThreadExecuter, SdkLoading>();
     eng::RegisterClassFields<SDKMgr>("SDKMgr");
     eng::RegisterClassFields<Ads>("Ads");
+    eng::RegisterClassFields<MainThreadExecuter>("MainThreadExecuter");
+    eng::RegisterClassFields<SDKConfig>("SDKConfig");
+    eng::RegisterClassFields<SdkLoading>("SdkLoading");
 }

@@ -1,7 +1,11 @@
 #include "sdk/SDKMgr.h"
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/ClassFields.h"
+#include "sdk/MainThreadExecuter.h"
+#include "sdk/SDKConfig.h"
+#include "sdk/SdkTools.h"
 
 ENG_DESCRIBE(SDKMgr) {
     d.Method("ShowBanner", &SDKMgr::ShowBanner);
@@ -23,11 +27,26 @@ SDKMgr* SDKMgr::Instance() {
 
 void SDKMgr::InitSDK(std::unique_ptr<ISDK> sdk, bool showBannerWhenLoaded, BannerSize size,
                      BannerPosition position) {
+    // The dispatcher first, on the main thread: callback threads only ever post to its queues.
+    MainThreadExecuter::Instance();
     if (initialised) return;
     initialised = true;
-    sdkImp = std::move(sdk);
     eng::Log("PelmarSDK: InitSDK");
+    InitAppConfig();
+    sdkImp = std::move(sdk);
     if (showBannerWhenLoaded) ShowBanner();
+}
+
+void SDKMgr::InitAppConfig() {
+    const std::optional<AppConfig> config = ReadAppConfig(SdkTools::GetDataFilePath("appConfig.json"));
+    if (!config) {
+        eng::LogWarning("PelmarSDK: AppConfig is null");
+        return;
+    }
+    SDKConfig::IsTest = config->IsTestAd;
+    // Written before the switch changes, so the release line is the last one with the log off.
+    eng::Log(SDKConfig::IsTest ? "PelmarSDK: 正在使用测试广告" : "PelmarSDK: 正在使用正式广告");
+    eng::SetLogEnabled(config->LogEnable);
 }
 
 void SDKMgr::ShowBanner() { bannerVisible = true; }

@@ -1,6 +1,7 @@
 #pragma once
 // The SDK facade: a persistent singleton object ("SDKMgr") that the game starts once per process.
-// Stand-in until the SDK is built: no service starts, the banner is a flag, and interstitials and
+// It creates the main-thread dispatcher and reads the packaged configuration. Stand-in until the
+// rest of the SDK is built: no service starts, the banner is a flag, and interstitials and
 // rewarded videos complete at once.
 
 #include <functional>
@@ -19,6 +20,9 @@ class SDKMgr : public eng::Component {
     /// first call of the process does this; later calls return at once and drop the object given.
     void InitSDK(std::unique_ptr<ISDK> sdk, bool showBannerWhenLoaded, BannerSize size,
                  BannerPosition position);
+    /// Reads the packaged "appConfig.json": the test/release switch and the debug-log switch. No
+    /// record (missing, unreadable, too large, malformed) keeps the release units and the log on.
+    static void InitAppConfig();
     bool IsInitialised() const { return initialised; }
 
     void ShowBanner();

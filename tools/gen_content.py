@@ -737,6 +737,24 @@ def projectile_template():
                  materials=["materials/muzzle_flash.json"])])])]}
 
 
+def sdk_loading_template():
+    """The SDK's modal loading overlay: a touch-blocking dimmer over everything, a spinner and a text."""
+    def rect(type_name, anchor, size, depth, **fields):
+        return comp(type_name, anchorMin=anchor, anchorMax=anchor, pivot=[0.5, 0.5, 0], size=size, depth=depth,
+                    **fields)
+    centre = [0.5, 0.5, 0]
+    dimmer = comp("UISprite", anchorMin=[0, 0, 0], anchorMax=[1, 1, 0], size=[0, 0, 0], color=[0, 0, 0, 0.6],
+                  depth=0, blocksTouches=True)
+    return {"objects": [obj("SdkLoading", components=[comp("Canvas", sortingOrder=100), comp("SdkLoading")],
+                            children=[obj("ImgLoading", components=[dimmer], children=[
+                                obj("ImgLoadBg", position=[0, 30, 0],
+                                    components=[rect("UISprite", centre, [96, 96, 0], 1, color=[0.1, 0.1, 0.1, 0.9])],
+                                    children=[obj("ImgLoad", components=[
+                                        rect("UISprite", centre, [48, 12, 0], 2, color=[1, 1, 1, 1])])]),
+                                obj("TxtLoading", position=[0, -50, 0], components=[
+                                    rect("UILabel", centre, [480, 40, 0], 3, fontSize=24, alignment=1)])])])]}
+
+
 def map_template(n, geometry):
     """Map n's geometry under one root tagged "MAP" (what the maps registry's clean-up removes)."""
     return {"objects": [obj(f"Map{n}", tag="MAP", children=geometry)]}
@@ -860,7 +878,8 @@ def compact(value, indent=0):
 
 def outputs(data_dir):
     files = {"scenes/UI2.json": json.dumps(menu_scene(), indent=2),
-             "templates/GamePlay.json": json.dumps(gameplay_root(), indent=2)}
+             "templates/GamePlay.json": json.dumps(gameplay_root(), indent=2),
+             "templates/SdkLoading.json": compact(sdk_loading_template())}
     sprites = weapon_sprites(data_dir)
     for n in SPAWN_COUNTS:
         files[f"scenes/map{n}.json"] = compact(mission_scene(n, sprites))
