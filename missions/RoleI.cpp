@@ -62,52 +62,10 @@ void RoleI::ResolvePlayer() {
 
 void RoleI::UpdateRole() {
     ResolvePlayer();
-    switch (roleState) {
-        case RoleState::Idle:
-            PlayIdleAi();
-            break;
-        case RoleState::Hide:
-            PlayHideAi();
-            break;
-        case RoleState::RandomWalk:
-            PlayRandomWalkAi();
-            break;
-        case RoleState::ReadyFight:
-            PlayReadyFightAi();
-            break;
-        case RoleState::Fighting:
-            PlayFightingAi();
-            break;
-        case RoleState::FightingDestroyObj:
-            PlayFightingDestroyAi();
-            break;
-        case RoleState::FightingEggObj:
-            PlayFightingEggAi();
-            break;
-        case RoleState::FindingPlayer:
-            PlayFindingPlayerAi();
-            break;
-        case RoleState::FindingDestroyObj:
-            PlayFindingDestroyAi();
-            break;
-        case RoleState::FindingEggObj:
-            PlayFindingEggAi();
-            break;
-        case RoleState::Reload:
-            PlayReloadAi();
-            break;
-        case RoleState::NurseHostage:
-            NurseHostage();
-            break;
-        case RoleState::SeekHostage:
-            SeekHostageAi();
-            break;
-        case RoleState::None:
-        case RoleState::Die:
-        case RoleState::Hited:
-        case RoleState::ShootIdle:
-            break;
-    }
+    if (RunSharedRoleStep(*this, roleState)) return;
+    // The hostage guards' two states: only the terrorist base has their steps.
+    if (roleState == RoleState::NurseHostage) NurseHostage();
+    if (roleState == RoleState::SeekHostage) SeekHostageAi();
 }
 
 void RoleI::PlayFightingDestroyAi() { eng::Log("PlayFightingDestroyAi"); }

@@ -79,43 +79,7 @@ void RoleImp::UpdateRole() {
 }
 
 void RoleImp::PlayAi() {
-    switch (roleState) {
-        case RoleState::Idle:
-            PlayIdleAi();
-            break;
-        case RoleState::Hide:
-            PlayHideAi();
-            break;
-        case RoleState::RandomWalk:
-            PlayRandomWalkAi();
-            break;
-        case RoleState::ReadyFight:
-            PlayReadyFightAi();
-            break;
-        case RoleState::Fighting:
-            PlayFightingAi();
-            break;
-        case RoleState::FightingDestroyObj:
-            PlayFightingDestroyAi();
-            break;
-        case RoleState::FightingEggObj:
-            PlayFightingEggAi();
-            break;
-        case RoleState::FindingPlayer:
-            PlayFindingPlayerAi();
-            break;
-        case RoleState::FindingDestroyObj:
-            PlayFindingDestroyAi();
-            break;
-        case RoleState::FindingEggObj:
-            PlayFindingEggAi();
-            break;
-        case RoleState::Reload:
-            PlayReloadAi();
-            break;
-        default:
-            break;  // None, Die, Hited, hostage states and ShootIdle have no step here
-    }
+    RunSharedRoleStep(*this, roleState);  // None, Die, Hited, hostage states and ShootIdle have none
 }
 
 void RoleImp::PlayAnim() {

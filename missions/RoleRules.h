@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "missions/RoleState.h"
 
 class RoleRules {
 public:
@@ -34,3 +35,33 @@ public:
     static constexpr float kTurnRate = 5.0f;          // interpolation factor per second of frame time
     static constexpr float kFacingYawDegrees = 0.1f;  // a turn this small counts as facing
 };
+
+/// Runs the AI step of `state` that both enemy bases share; false when the state has none of these
+/// (None, Die, Hited, ShootIdle and the hostage guards' states). The steps are virtual, so each kind
+/// of enemy gets its own.
+template <class Role>
+bool RunSharedRoleStep(Role& role, RoleState state) {
+    struct Row {
+        RoleState state;
+        void (Role::*step)();
+    };
+    static constexpr Row kRows[] = {
+        {RoleState::Idle, &Role::PlayIdleAi},
+        {RoleState::Hide, &Role::PlayHideAi},
+        {RoleState::RandomWalk, &Role::PlayRandomWalkAi},
+        {RoleState::ReadyFight, &Role::PlayReadyFightAi},
+        {RoleState::Fighting, &Role::PlayFightingAi},
+        {RoleState::FightingDestroyObj, &Role::PlayFightingDestroyAi},
+        {RoleState::FightingEggObj, &Role::PlayFightingEggAi},
+        {RoleState::FindingPlayer, &Role::PlayFindingPlayerAi},
+        {RoleState::FindingDestroyObj, &Role::PlayFindingDestroyAi},
+        {RoleState::FindingEggObj, &Role::PlayFindingEggAi},
+        {RoleState::Reload, &Role::PlayReloadAi},
+    };
+    for (const Row& row : kRows) {
+        if (row.state != state) continue;
+        (role.*row.step)();
+        return true;
+    }
+    return false;
+}
