@@ -2,11 +2,6 @@
 // logged, the configurable address, and the login routine over loopback HTTP, which tells its caller
 // by message name.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -19,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "player/PlayerRManager.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace {
 using coretest::CoreTest;
@@ -168,59 +164,19 @@ TEST_F(GameManagerInterfaceTest, BaseAddressIsASetting) {
     EXPECT_EQ(Client::BaseAddress(), "http://127.0.0.1:9/x?func=");
 }
 
-// A one-shot HTTP server on loopback: accepts one connection, keeps the request, sends `answer`.
-class OneShotServer {
+// The game server on loopback: every request kept, each answered 200 with `answer` as JSON.
+class OneShotServer : public testsupport::LoopbackHttpServer {
 public:
-    explicit OneShotServer(std::string answer) : answer(std::move(answer)) {
-        fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
-        listen(fd, 1);
-        worker = std::thread([this] { Serve(); });
+    explicit OneShotServer(std::string answer)
+        : LoopbackHttpServer(
+              [answer = std::move(answer)](LoopbackHttpServer&, int fd, const LoopbackHttpServer::Request&) {
+                  Send(fd, "200 OK", answer, "Content-Type: application/json\r\n");
+              }) {}
+    /// The first request as it came (empty when none came).
+    std::string RawRequest() const {
+        const auto all = Requests();
+        return all.empty() ? std::string() : all.front().raw;
     }
-    ~OneShotServer() {
-        shutdown(fd, SHUT_RDWR);  // wakes a pending accept
-        if (worker.joinable()) worker.join();
-        close(fd);
-    }
-    int Port() const { return port; }
-    /// The request received (waits for the one connection to end).
-    std::string Request() {
-        if (worker.joinable()) worker.join();
-        return request;
-    }
-
-private:
-    void Serve() {
-        const int conn = accept(fd, nullptr, nullptr);
-        if (conn < 0) return;
-        char buffer[4096];
-        size_t expected = std::string::npos;
-        while (expected == std::string::npos || request.size() < expected) {
-            const ssize_t n = recv(conn, buffer, sizeof buffer, 0);
-            if (n <= 0) break;
-            request.append(buffer, static_cast<size_t>(n));
-            const size_t end = request.find("\r\n\r\n");
-            const size_t lengthAt = request.find("Content-Length: ");
-            if (end != std::string::npos && lengthAt != std::string::npos)
-                expected = end + 4 + std::stoul(request.substr(lengthAt + 16));
-        }
-        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                                  std::to_string(answer.size()) + "\r\nConnection: close\r\n\r\n" + answer;
-        send(conn, reply.data(), reply.size(), MSG_NOSIGNAL);
-        close(conn);
-    }
-
-    std::string answer;
-    std::string request;
-    int fd = -1;
-    int port = 0;
-    std::thread worker;
 };
 
 // The caller of a login: starts the routine on itself and is told by message when it is over.
@@ -276,7 +232,7 @@ TEST_F(LoginRoutineTest, RoundTripOverHttpThenTellsTheCallerByName) {
     ASSERT_TRUE(FramesUntil([this] { return caller->calls > 0; }));
     EXPECT_EQ(caller->calls, 1);
     EXPECT_EQ(caller->retWhenTold, 0) << "told after the answer was handled";
-    const std::string request = server.Request();
+    const std::string request = server.RawRequest();
     EXPECT_EQ(request.rfind("POST /games3/api?func=loginByDevNo HTTP/1.1", 0), 0u) << request;
     const json body = json::parse(request.substr(request.find("\r\n\r\n") + 4));
     EXPECT_EQ(body["devn"], "DEVICE-42");

@@ -1,13 +1,8 @@
 // Picture and byte downloads against a loopback HTTP server: what is kept, what is refused (plain http,
 // the caps, bytes that are no picture, a silent server) and what is left untouched.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <stb_image_write.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +20,7 @@
 #include "sdk/HttpDownload.h"
 #include "tests/sdk/SdkTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ScratchDataDir.h"
 
 namespace {
@@ -53,76 +49,17 @@ void WriteAll(const std::string& path, const Bytes& bytes) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Plain HTTP on 127.0.0.1, one thread per connection. Each path answers 200 with its bytes; "/missing"
-// is 404 and "/hang" never answers.
-class PictureServer {
+// Each path answers 200 with its bytes; "/missing" is 404 and "/hang" never answers.
+class PictureServer : public testsupport::LoopbackHttpServer {
 public:
-    explicit PictureServer(std::map<std::string, Bytes> files) : files(std::move(files)) {
-        listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener, 16) != 0 ||
-            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("picture server: cannot listen");
-        port = ntohs(address.sin_port);
-        acceptor = std::thread([this] { AcceptLoop(); });
-    }
-    ~PictureServer() {
-        stop = true;
-        acceptor.join();
-        for (auto& t : connections) t.join();
-        close(listener);
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-    int Connections() const { return connectionCount; }
-
-private:
-    void AcceptLoop() {
-        while (!stop) {
-            pollfd wait{listener, POLLIN, 0};
-            if (poll(&wait, 1, 10) <= 0) continue;
-            const int fd = accept(listener, nullptr, nullptr);
-            if (fd < 0) continue;
-            ++connectionCount;
-            connections.emplace_back([this, fd] { Serve(fd); });
-        }
-    }
-    void Serve(int fd) {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0) break;
-            request.append(buffer, static_cast<size_t>(n));
-        }
-        const size_t start = request.find(' ') + 1;
-        const std::string path = request.substr(start, request.find(' ', start) - start);
-        if (path == "/hang") {
-            while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            close(fd);
-            return;
-        }
-        const auto file = files.find(path);
-        const Bytes body = file == files.end() ? Bytes{'n', 'o'} : file->second;
-        std::string reply = std::string(file == files.end() ? "HTTP/1.1 404 Not Found" : "HTTP/1.1 200 OK") +
-                            "\r\nContent-Length: " + std::to_string(body.size()) +
-                            "\r\nConnection: close\r\n\r\n";
-        reply.append(body.begin(), body.end());
-        send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
-        close(fd);
-    }
-
-    std::map<std::string, Bytes> files;
-    int listener = -1;
-    int port = 0;
-    std::atomic<bool> stop{false};
-    std::atomic<int> connectionCount{0};
-    std::thread acceptor;
-    std::vector<std::thread> connections;  // touched by the acceptor only, joined after it
+    explicit PictureServer(std::map<std::string, Bytes> files)
+        : LoopbackHttpServer(
+              [files = std::move(files)](LoopbackHttpServer& server, int fd, const Request& request) {
+                  if (request.path == "/hang") return server.Hang(fd);
+                  const auto file = files.find(request.path);
+                  if (file == files.end()) return Send(fd, "404 Not Found", "no");
+                  Send(fd, "200 OK", std::string(file->second.begin(), file->second.end()));
+              }) {}
 };
 
 class HttpDownloadTest : public sdktest::SdkTest {

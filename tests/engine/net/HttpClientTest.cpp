@@ -1,12 +1,7 @@
 // The HTTP client against a small HTTP server on a loopback socket: answers, failures, refusals,
 // the thread callbacks run on, and cancelling on destruction.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +16,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace eng {
 namespace {
@@ -33,164 +29,27 @@ std::vector<uint8_t> AllByteValues() {
     return bytes;
 }
 
-// Plain HTTP/1.1 on 127.0.0.1, one thread per connection, "Connection: close" on every answer.
 // Paths: /bytes (all 256 byte values), /echo (the request body back), /missing (404),
 // /hang (never answers), /big and /big-unsized (64 KiB with and without a length), /loop
 // (redirects to itself).
-class LoopbackServer {
+void AnswerTestPaths(testsupport::LoopbackHttpServer& server, int fd,
+                     const testsupport::LoopbackHttpServer::Request& request) {
+    using Server = testsupport::LoopbackHttpServer;
+    const std::vector<uint8_t> bytes = AllByteValues();
+    const std::string big(64 * 1024, 'z');
+    if (request.path == "/bytes") return Server::Send(fd, "200 OK", std::string(bytes.begin(), bytes.end()));
+    if (request.path == "/echo") return Server::Send(fd, "200 OK", request.body);
+    if (request.path == "/big") return Server::Send(fd, "200 OK", big);
+    if (request.path == "/big-unsized")
+        return Server::SendRaw(fd, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big);
+    if (request.path == "/loop") return Server::Send(fd, "302 Found", "", "Location: /loop\r\n");
+    if (request.path == "/hang") return server.Hang(fd);
+    Server::Send(fd, "404 Not Found", "no such thing");
+}
+
+class LoopbackServer : public testsupport::LoopbackHttpServer {
 public:
-    struct Seen {
-        std::string method, path, contentType, body;
-    };
-
-    LoopbackServer() {
-        listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener, 16) != 0 ||
-            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("loopback server: cannot listen");
-        port = ntohs(address.sin_port);
-        acceptor = std::thread([this] { AcceptLoop(); });
-    }
-    ~LoopbackServer() {
-        stop = true;
-        acceptor.join();
-        for (auto& t : connections) t.join();
-        close(listener);
-    }
-
-    std::string Url(const std::string& path, const char* scheme = "http") const {
-        return std::string(scheme) + "://127.0.0.1:" + std::to_string(port) + path;
-    }
-    int Connections() const { return connectionCount; }
-    int TlsHellos() const { return tlsHellos; }
-    std::vector<Seen> Requests() const {
-        std::lock_guard lock(mutex);
-        return seen;
-    }
-
-private:
-    void AcceptLoop() {
-        while (!stop) {
-            pollfd wait{listener, POLLIN, 0};
-            if (poll(&wait, 1, 10) <= 0) continue;
-            const int fd = accept(listener, nullptr, nullptr);
-            if (fd < 0) continue;
-            ++connectionCount;
-            connections.emplace_back([this, fd] {
-                Serve(fd);
-                close(fd);
-            });
-        }
-    }
-
-    // Reads up to a full request; false when the peer went away or the server is stopping.
-    bool ReadRequest(int fd, std::string& data) {
-        size_t headerEnd = std::string::npos;
-        size_t needed = SIZE_MAX;
-        while (data.size() < needed) {
-            pollfd wait{fd, POLLIN, 0};
-            if (stop) return false;
-            if (poll(&wait, 1, 10) <= 0) continue;
-            char buffer[4096];
-            const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
-            if (got <= 0) return false;
-            data.append(buffer, static_cast<size_t>(got));
-            if (data[0] == kTlsHandshake) return true;
-            if (headerEnd == std::string::npos && (headerEnd = data.find("\r\n\r\n")) != std::string::npos)
-                needed = headerEnd + 4 + ContentLength(data.substr(0, headerEnd));
-        }
-        return true;
-    }
-
-    static size_t ContentLength(const std::string& headers) {
-        const std::string value = Header(headers, "content-length");
-        return value.empty() ? 0 : std::stoul(value);
-    }
-
-    static std::string Header(const std::string& headers, const std::string& lowerName) {
-        std::string lower = headers;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const size_t at = lower.find("\r\n" + lowerName + ":");
-        if (at == std::string::npos) return {};
-        const size_t start = headers.find_first_not_of(' ', at + lowerName.size() + 3);
-        return headers.substr(start, headers.find("\r\n", start) - start);
-    }
-
-    void Serve(int fd) {
-        std::string data;
-        if (!ReadRequest(fd, data)) return;
-        if (data[0] == kTlsHandshake) {
-            // Answer a TLS hello in plain text, as a misconfigured server would.
-            ++tlsHellos;
-            return SendRaw(fd, "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        }
-        const size_t headerEnd = data.find("\r\n\r\n");
-        const std::string headers = data.substr(0, headerEnd);
-        Seen request;
-        request.method = headers.substr(0, headers.find(' '));
-        request.path =
-            headers.substr(request.method.size() + 1,
-                           headers.find(' ', request.method.size() + 1) - request.method.size() - 1);
-        request.contentType = Header(headers, "content-type");
-        request.body = data.substr(headerEnd + 4);
-        {
-            std::lock_guard lock(mutex);
-            seen.push_back(request);
-        }
-        Answer(fd, request);
-    }
-
-    void Answer(int fd, const Seen& request) {
-        const std::vector<uint8_t> bytes = AllByteValues();
-        const std::string big(64 * 1024, 'z');
-        if (request.path == "/bytes") return Send(fd, "200 OK", std::string(bytes.begin(), bytes.end()));
-        if (request.path == "/echo") return Send(fd, "200 OK", request.body);
-        if (request.path == "/big") return Send(fd, "200 OK", big);
-        if (request.path == "/big-unsized")
-            return SendRaw(fd, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big);
-        if (request.path == "/loop")
-            return SendRaw(
-                fd,
-                "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        if (request.path == "/hang") return Hang(fd);
-        Send(fd, "404 Not Found", "no such thing");
-    }
-
-    void Hang(int fd) {
-        while (!stop) {
-            pollfd wait{fd, POLLIN, 0};
-            char byte;
-            if (poll(&wait, 1, 10) > 0 && recv(fd, &byte, 1, 0) <= 0) return;  // the client gave up
-        }
-    }
-
-    static void Send(int fd, const std::string& status, const std::string& body) {
-        SendRaw(fd, "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + body);
-    }
-
-    static void SendRaw(int fd, const std::string& bytes) {
-        for (size_t sent = 0; sent < bytes.size();) {
-            const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;  // the client closed first (a capped answer)
-            sent += static_cast<size_t>(n);
-        }
-    }
-
-    int listener = -1;
-    uint16_t port = 0;
-    std::atomic<bool> stop{false};
-    static constexpr char kTlsHandshake = 0x16;  // first byte of a TLS ClientHello record
-    std::atomic<int> connectionCount{0};
-    std::atomic<int> tlsHellos{0};
-    std::thread acceptor;
-    std::vector<std::thread> connections;  // acceptor thread only, then the destructor
-    mutable std::mutex mutex;
-    std::vector<Seen> seen;
+    LoopbackServer() : LoopbackHttpServer(AnswerTestPaths) {}
 };
 
 HttpRequest Plain(const std::string& url) {
