@@ -29,15 +29,6 @@ constexpr long kMaxPassesPerFrame = 64;
 // Past this clip time (about 30 000 years) pass counting would overflow; no events fire there.
 constexpr double kMaxEventTime = 1e12;
 
-float DeltaAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180.0f) d -= 360.0f;
-    if (d < -180.0f) d += 360.0f;
-    return d;
-}
-
-float Difference(float from, float to, bool angular) { return angular ? DeltaAngle(from, to) : to - from; }
-
 /// `t` folded into [0, period).
 float Wrap(float t, float period) {
     const float w = t - std::floor(t / period) * period;
@@ -47,11 +38,6 @@ float Wrap(float t, float period) {
 double WrapTime(double t, double period) {
     const double w = t - std::floor(t / period) * period;
     return w >= period ? 0.0 : w;
-}
-
-bool IsAngular(TransformProperty p) {
-    return p == TransformProperty::LocalEulerX || p == TransformProperty::LocalEulerY ||
-           p == TransformProperty::LocalEulerZ;
 }
 
 std::shared_ptr<const AnimationClip> EmptyClip() {
@@ -372,7 +358,7 @@ void Animation::Accumulate(const AnimationState& s, float clipTime) {
             continue;
         }
         ch.weight += s.weight;
-        ch.value += Difference(ch.value, v, ch.angular) * (s.weight / ch.weight);
+        ch.value += BlendDifference(ch.value, v, ch.angular) * (s.weight / ch.weight);
     }
 }
 
@@ -438,7 +424,7 @@ namespace {
 float Blend(float current, float value, float weight, bool angular) {
     if (weight <= 0.0f) return current;
     if (weight >= 1.0f) return value;
-    return current + Difference(current, value, angular) * weight;
+    return current + BlendDifference(current, value, angular) * weight;
 }
 }  // namespace
 

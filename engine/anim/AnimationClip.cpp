@@ -426,4 +426,17 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& asse
 
 void AnimationClip::ClearCache() { Cache().clips.clear(); }
 
+bool IsAngular(TransformProperty p) {
+    return p == TransformProperty::LocalEulerX || p == TransformProperty::LocalEulerY ||
+           p == TransformProperty::LocalEulerZ;
+}
+
+float BlendDifference(float from, float to, bool angular) {
+    if (!angular) return to - from;
+    float d = std::fmod(to - from, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d < -180.0f) d += 360.0f;
+    return d;
+}
+
 }  // namespace eng

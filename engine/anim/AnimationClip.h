@@ -45,6 +45,10 @@ enum class TransformProperty {
 
 /// Content name of a property: "localPosition.x", "localEulerAngles.y", "localRotation.w", ...
 const char* TransformPropertyName(TransformProperty property);
+/// Euler angles blend the short way round; every other property blends linearly.
+bool IsAngular(TransformProperty property);
+/// `to - from`, for an angle the shortest signed turn in degrees (-180 to 180).
+float BlendDifference(float from, float to, bool angular);
 
 /// One animated value: a transform property, or a float field of a component, of the animated object
 /// (`path` empty) or of its descendant at a child path ("Gun/Muzzle").

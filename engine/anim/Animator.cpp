@@ -27,20 +27,6 @@ constexpr int kPropertyCount = static_cast<int>(TransformProperty::Count);
 // A tiny looping clip at a high speed could pass an event thousands of times in one frame.
 constexpr long kMaxPassesPerFrame = 64;
 
-float DeltaAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180.0f) d -= 360.0f;
-    if (d < -180.0f) d += 360.0f;
-    return d;
-}
-
-float Difference(float from, float to, bool angular) { return angular ? DeltaAngle(from, to) : to - from; }
-
-bool IsAngular(int p) {
-    return p >= static_cast<int>(TransformProperty::LocalEulerX) &&
-           p <= static_cast<int>(TransformProperty::LocalEulerZ);
-}
-
 /// Clip time, in seconds, of a state's normalised time.
 float ClipTime(float normalized, float length, bool loop) {
     if (!loop) return std::clamp(normalized, 0.0f, 1.0f) * length;
@@ -428,7 +414,7 @@ void Animator::Sample(int layer, const Playing& p, float weight) {
                 continue;
             }
             ch.layerWeight += w;
-            ch.layerValue += Difference(ch.layerValue, v, ch.angular) * (w / ch.layerWeight);
+            ch.layerValue += BlendDifference(ch.layerValue, v, ch.angular) * (w / ch.layerWeight);
         }
     }
 }
@@ -442,7 +428,7 @@ void Animator::MergeLayer(float weight) {
             ch.value = ch.layerValue;
         } else {
             const float base = ch.has ? ch.value : CurrentValue(ch);
-            ch.value = base + Difference(base, ch.layerValue, ch.angular) * w;
+            ch.value = base + BlendDifference(base, ch.layerValue, ch.angular) * w;
         }
         ch.has = true;
     }
@@ -522,7 +508,7 @@ int Animator::ChannelFor(const Ref<GameObject>& object, Component* component, co
         Channel ch;
         ch.target = static_cast<int>(it - targets.begin());
         ch.slot = field ? 0 : property;
-        ch.angular = !field && IsAngular(property);
+        ch.angular = !field && IsAngular(static_cast<TransformProperty>(property));
         channels.push_back(ch);
         slot = static_cast<int>(channels.size() - 1);
     }

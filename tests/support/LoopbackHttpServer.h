@@ -144,8 +144,9 @@ private:
         const std::string headers = data.substr(0, headerEnd);
         Request request;
         request.method = headers.substr(0, headers.find(' '));
-        request.path = headers.substr(request.method.size() + 1,
-                                      headers.find(' ', request.method.size() + 1) - request.method.size() - 1);
+        request.path =
+            headers.substr(request.method.size() + 1,
+                           headers.find(' ', request.method.size() + 1) - request.method.size() - 1);
         request.contentType = Header(headers, "content-type");
         request.body = data.substr(headerEnd + 4);
         request.raw = data;
