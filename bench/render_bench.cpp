@@ -6,8 +6,10 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "bench/GlBench.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -105,36 +107,21 @@ void BuildScene(int walls) {
 }
 
 void BM_GlFrameGreyBoxScene(benchmark::State& state) {
-    eng::SetLogToStderr(false);
     eng::GlHiddenContext context;
-    std::string error;
-    if (!context.Create(64, 64, error)) {
-        state.SkipWithError(("no OpenGL 3.3 context: " + error).c_str());
-        return;
-    }
-    eng::RegisterRender();
-    eng::RegisterUi();
-    eng::Engine::Reset();
-    eng::Screen::SetSize(1280, 720);
-    {
-        eng::GlRenderer renderer;
-        if (!renderer.Init(error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        BuildScene(static_cast<int>(state.range(0)));
-        renderer.Render(eng::RenderSystem::BuildFrame());  // uploads and shader variants outside the timing
+    std::optional<eng::GlRenderer> renderer;
+    if (!benchgl::SetUp(state, context, renderer)) return;
+    BuildScene(static_cast<int>(state.range(0)));
+    renderer->Render(eng::RenderSystem::BuildFrame());  // uploads and shader variants outside the timing
+    glFinish();
+    for (auto _ : state) {
+        renderer->Render(eng::RenderSystem::BuildFrame());
+        state.PauseTiming();
         glFinish();
-        for (auto _ : state) {
-            renderer.Render(eng::RenderSystem::BuildFrame());
-            state.PauseTiming();
-            glFinish();
-            state.ResumeTiming();
-        }
-        state.counters["drawCalls"] = renderer.lastFrameDrawCalls();
-        state.counters["meshes"] = renderer.stats().meshes;
-        eng::Engine::Reset();
+        state.ResumeTiming();
     }
+    state.counters["drawCalls"] = renderer->lastFrameDrawCalls();
+    state.counters["meshes"] = renderer->stats().meshes;
+    eng::Engine::Reset();
     eng::Screen::SetSize(1280, 720);
 }
 BENCHMARK(BM_GlFrameGreyBoxScene)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

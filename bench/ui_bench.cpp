@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <optional>
 #include <string>
 
+#include "bench/GlBench.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RegisterRender.h"
@@ -70,35 +72,20 @@ void BM_UiBuildDrawList(benchmark::State& state) {
 BENCHMARK(BM_UiBuildDrawList)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_UiBuildAndSubmitGl(benchmark::State& state) {
-    eng::SetLogToStderr(false);
     eng::GlHiddenContext context;
-    std::string error;
-    if (!context.Create(64, 64, error)) {
-        state.SkipWithError(("no OpenGL 3.3 context: " + error).c_str());
-        return;
-    }
-    eng::RegisterRender();
-    eng::RegisterUi();
-    eng::Engine::Reset();
-    eng::Screen::SetSize(1280, 720);
-    {
-        eng::GlRenderer renderer;
-        if (!renderer.Init(error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        BuildScreen(static_cast<int>(state.range(0)) / 2);
-        renderer.Render(eng::RenderSystem::BuildFrame());  // glyph and texture uploads outside the timing
+    std::optional<eng::GlRenderer> renderer;
+    if (!benchgl::SetUp(state, context, renderer)) return;
+    BuildScreen(static_cast<int>(state.range(0)) / 2);
+    renderer->Render(eng::RenderSystem::BuildFrame());  // glyph and texture uploads outside the timing
+    glFinish();
+    for (auto _ : state) {
+        renderer->Render(eng::RenderSystem::BuildFrame());
+        state.PauseTiming();
         glFinish();
-        for (auto _ : state) {
-            renderer.Render(eng::RenderSystem::BuildFrame());
-            state.PauseTiming();
-            glFinish();
-            state.ResumeTiming();
-        }
-        state.counters["drawCalls"] = renderer.lastFrameDrawCalls();
-        eng::Engine::Reset();
+        state.ResumeTiming();
     }
+    state.counters["drawCalls"] = renderer->lastFrameDrawCalls();
+    eng::Engine::Reset();
 }
 BENCHMARK(BM_UiBuildAndSubmitGl)->Arg(200)->Unit(benchmark::kMicrosecond);
 
