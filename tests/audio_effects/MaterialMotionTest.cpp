@@ -47,9 +47,16 @@ TEST_F(MaterialMotionTest, LayersOnOnePropertyAreCombined) {
     auto* motion = prop->gameObject()->AddComponent<MaterialMotion::MaterialMotion>();
     MotionLayer scaled = Layer(MotionPropertyType::TexEnv, "_BumpMap", 0.5f);
     scaled.mTextureMotionType = TextureMotionType::scale;
-    motion->mLayers = {
-        Layer(MotionPropertyType::TexEnv, "_MainTex"), Layer(MotionPropertyType::TexEnv, "_MainTex"),
-        Layer(MotionPropertyType::Float, "_Glow", 0.25f), Layer(MotionPropertyType::Float, "_Glow"), scaled};
+    MotionLayer dark = Layer(MotionPropertyType::Color, "_Color");
+    dark.mGradient.colorKeys = {{0.0f, glm::vec3(0.0f)}, {1.0f, glm::vec3(0.0f)}};
+    motion->mLayers = {Layer(MotionPropertyType::TexEnv, "_MainTex"),
+                       Layer(MotionPropertyType::TexEnv, "_MainTex"),
+                       Layer(MotionPropertyType::Float, "_Glow", 0.25f),
+                       Layer(MotionPropertyType::Float, "_Glow"),
+                       scaled,
+                       Layer(MotionPropertyType::Color, "_Color"),
+                       dark,
+                       Layer(MotionPropertyType::Float, "_Back", -1.0f)};
     Run(0.75);
     const float t = eng::Time::time();
     const eng::Material& m = *prop->sharedMaterials[0];
@@ -60,7 +67,9 @@ TEST_F(MaterialMotionTest, LayersOnOnePropertyAreCombined) {
     EXPECT_GT(2.0f * Frac(t), 1.0f) << "the sum must pass 1 for the wrap to show";
     EXPECT_NEAR(m.GetFloat("_Glow"), Frac(0.25f * t) + Frac(t), 1e-4f) << "floats add up";
     EXPECT_NEAR(m.GetTextureScale("_BumpMap").x, Frac(0.5f * t), 1e-4f) << "a scale is set unwrapped";
-    ASSERT_EQ(motion->mMapping.size(), 5u);
+    EXPECT_EQ(m.GetColor("_Color"), glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)) << "colours average";
+    EXPECT_NEAR(m.GetFloat("_Back"), Frac(-t), 1e-4f) << "a curve repeats before its range too";
+    ASSERT_EQ(motion->mMapping.size(), 8u);
     EXPECT_EQ(motion->mMapping[1], (std::vector<size_t>{1, 0}));
     EXPECT_EQ(motion->mMapping[4], (std::vector<size_t>{4}));
 }
