@@ -1,13 +1,24 @@
 #include "audio_effects/RegisterAudioEffects.h"
 
+#include "audio_effects/AutoRotateObject.h"
 #include "audio_effects/DestroyEffect.h"
 #include "audio_effects/EffectSound.h"
 #include "audio_effects/EffectsManagerR.h"
+#include "audio_effects/FanRotate1.h"
+#include "audio_effects/FanRotate2.h"
+#include "audio_effects/FanRotate3.h"
 #include "audio_effects/GameSoundManager.h"
 #include "audio_effects/GameSoundManagerPlay.h"
 #include "audio_effects/GameSoundResPlayR.h"
 #include "audio_effects/GameSoundResR.h"
+#include "audio_effects/KeepPos.h"
+#include "audio_effects/MaterialMotion.h"
+#include "audio_effects/Move.h"
+#include "audio_effects/MovingElevator.h"
 #include "audio_effects/MovingPlatform.h"
+#include "audio_effects/RemoveTemplateRoot.h"
+#include "audio_effects/Rotate.h"
+#include "audio_effects/ShiftUV.h"
 #include "audio_effects/WeaponSoundController.h"
 #include "core/ExecutionOrderTable.h"
 #include "engine/scene/ClassFields.h"
@@ -15,6 +26,9 @@
 void RegisterAudioEffects() {
     RegisterComponentTypes<GameSoundResR, GameSoundResPlayR, EffectsManagerR, DestroyEffect,
                            MovingPlatform>();
+    RegisterComponentTypes<MovingElevator, FanRotate1, FanRotate2, FanRotate3, Rotate, Move, KeepPos,
+                           AutoRotateObject, RemoveTemplateRoot, MaterialMotion::MaterialMotion,
+                           MaterialMontion::ShiftUV>();
     RegisterComponentTypes<GameSoundManager, GameSoundManagerPlay, EffectSound, AK47SoundController1,
                            An94SoundController, AnacondaSoundController, As50gSoundController,
                            Balrog1SoundController, SfgunSoundController, M249SoundController,
