@@ -19,7 +19,8 @@ namespace benchgl {
 
 /// Makes `context` current and readies `renderer`; false, with the benchmark skipped and the reason
 /// given, where this machine has no OpenGL 3.3 context.
-inline bool SetUp(benchmark::State& state, eng::GlHiddenContext& context, std::optional<eng::GlRenderer>& renderer) {
+inline bool SetUp(benchmark::State& state, eng::GlHiddenContext& context,
+                  std::optional<eng::GlRenderer>& renderer) {
     eng::SetLogToStderr(false);
     std::string error;
     if (!context.Create(64, 64, error)) {
