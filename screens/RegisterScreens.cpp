@@ -10,6 +10,7 @@
 #include "screens/HideAndroidButtons.h"
 #include "screens/MenuVesk.h"
 #include "screens/OverUI.h"
+#include "screens/PanelMovers.h"
 #include "screens/PlayUI.h"
 #include "screens/ScreenOps.h"
 #include "screens/ShowMessage.h"
@@ -29,7 +30,8 @@ void BindScreenOps() {
 
 void RegisterScreens() {
     RegisterComponentTypes<PlayUI, MenuVesk, StoreVesk, AdjustGui, AdjustMinMap, OverUI, CommonUI,
-                           ShowMessage, AlphaTween, HideAndroidButtons>();
+                           ShowMessage, AlphaTween, HideAndroidButtons, ScrollViewPanel, SubPanelPosition,
+                           SubPanelPosition2, SubPanelPosition3>();
     eng::RegisterClassFields<PlayUI>("PlayUI");
     eng::RegisterClassFields<MenuVesk>("MenuVesk");
     eng::RegisterClassFields<StoreVesk>("StoreVesk");
