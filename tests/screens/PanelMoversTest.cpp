@@ -127,6 +127,7 @@ TEST_F(PanelMoversTest, SubPanelMakesTheScaleUniformWithoutMovingTheFirstChild) 
     eng::UIPanel* withClip = Panel({1, 1, 1}, {2, 1, 1});
     withClip->gameObject()->AddComponent<SubPanelPosition>();
     eng::Transform* firstChild = child;
+    eng::Transform* firstHolder = parent;
     eng::UIPanel* scaleOnly = Panel({1, 2, 1}, {1, 3, 0.5f});  // world (1, 6, 0.5)
     auto* second = scaleOnly->gameObject()->AddComponent<SubPanelPosition2>();
     eng::Transform* secondChild = child;
@@ -142,8 +143,9 @@ TEST_F(PanelMoversTest, SubPanelMakesTheScaleUniformWithoutMovingTheFirstChild) 
     ExpectVec(firstChild->position(), firstAt, "first child stays on screen");
     ExpectVec(firstChild->lossyScale(), firstScale, "first child keeps its size");
     EXPECT_EQ(firstChild->parent(), withClip->transform());
-    EXPECT_EQ(withClip->transform()->parent()->gameObject()->name, "Holder");
+    EXPECT_EQ(withClip->transform()->parent(), firstHolder) << "back under its parent";
 
+    EXPECT_EQ(scaleOnly->transform()->parent(), parent);
     ExpectVec(scaleOnly->transform()->lossyScale(), {0.5f, 0.5f, 0.5f}, "uniform at its world z scale");
     ExpectRect(scaleOnly->clipRegion, kClip, "clip untouched");
     ExpectVec(secondChild->position(), secondAt, "child stays on screen");
