@@ -12,6 +12,7 @@
 #include "sdk/AdBase.h"
 #include "sdk/Analytics.h"
 #include "sdk/CloudServicesMgr.h"
+#include "sdk/SDKMgr.h"
 #include "tests/sdk/SdkTest.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(AnalyticsTest, BeforeTheCheckEndsNamesQueueWhateverTheSwitchThenGoOutWith
     EXPECT_TRUE(Analytics::EventList.empty());
     EXPECT_TRUE(client->EventNames().empty()) << "sent on the next frame, not at once";
     EXPECT_EQ(Sent(), (Names{"InitSDK", "InitSDK_InitCloud", "Cloud_FetchData"}));
-    Analytics::Event("HttpDownload_Success");
+    SDKMgr::Event("HttpDownload_Success");
     EXPECT_EQ(Sent().back(), "HttpDownload_Success");
     EXPECT_EQ(client->EventNames().size(), 4u) << "the backlog goes out once";
 }
