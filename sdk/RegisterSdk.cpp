@@ -3,6 +3,8 @@
 #include "core/ExecutionOrderTable.h"
 #include "engine/scene/ClassFields.h"
 #include "sdk/Ads.h"
+#include "sdk/Analytics.h"
+#include "sdk/CloudServicesMgr.h"
 #include "sdk/MainThreadExecuter.h"
 #include "sdk/SDKConfig.h"
 #include "sdk/SDKMgr.h"
@@ -12,6 +14,8 @@ void RegisterSdk() {
     RegisterComponentTypes<SDKMgr, MainThreadExecuter, SdkLoading>();
     eng::RegisterClassFields<SDKMgr>("SDKMgr");
     eng::RegisterClassFields<Ads>("Ads");
+    eng::RegisterClassFields<Analytics>("Analytics");
+    eng::RegisterClassFields<CloudServicesMgr>("CloudServicesMgr");
     eng::RegisterClassFields<MainThreadExecuter>("MainThreadExecuter");
     eng::RegisterClassFields<SDKConfig>("SDKConfig");
     eng::RegisterClassFields<SdkLoading>("SdkLoading");

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ClassFields.h"
+#include "sdk/Analytics.h"
 #include "sdk/MainThreadExecuter.h"
 #include "sdk/SDKConfig.h"
 #include "sdk/SdkTools.h"
@@ -36,6 +37,8 @@ void SDKMgr::InitSDK(std::unique_ptr<ISDK> sdk, bool showBannerWhenLoaded, Banne
     sdkImp = std::move(sdk);
     if (showBannerWhenLoaded) ShowBanner();
 }
+
+void SDKMgr::Event(const std::string& name) { Analytics::Event(name); }
 
 void SDKMgr::InitAppConfig() {
     const std::optional<AppConfig> config = ReadAppConfig(SdkTools::GetDataFilePath("appConfig.json"));

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/scene/Scene.h"
 #include "sdk/ISDK.h"
@@ -23,6 +24,8 @@ class SDKMgr : public eng::Component {
     /// Reads the packaged "appConfig.json": the test/release switch and the debug-log switch. No
     /// record (missing, unreadable, too large, malformed) keeps the release units and the log on.
     static void InitAppConfig();
+    /// Raises the analytics event `name` through the SDK's queue and switch.
+    static void Event(const std::string& name);
     bool IsInitialised() const { return initialised; }
 
     void ShowBanner();
