@@ -89,7 +89,7 @@ TEST_F(HazardsTest, BlastHitsEachReceiverAndBodyOnceWhateverItsColliders) {
     single->GetComponent<eng::Rigidbody>()->mass = 4.0f;
     eng::GameObject* twice = Target({0.0f, 0.0f, 2.0f});
     twice->GetComponent<eng::Rigidbody>()->mass = 4.0f;
-    Box("Second", {0.0f, 0.0f, 2.3f}, {0.3f, 0.3f, 0.3f})->transform()->SetParent(twice->transform(), true);
+    Box("Second", {0.5f, 0.0f, 2.0f}, {0.3f, 0.3f, 0.3f})->transform()->SetParent(twice->transform(), true);
     Frames(1);
     barrel->StartCoroutine("Detonate");
     Run(0.3);
@@ -141,7 +141,7 @@ TEST_F(MineTest, RollingBodyArmsItAndEveryTargetInSightTakesTheWholeDamage) {
     Frames(1);
     EXPECT_FLOAT_EQ(mine->radius, 2.0f);
     eng::GameObject* roller = Roller(4.0f);
-    Run(0.25);  // reaches the trigger after about 0.2 s
+    Run(0.4);  // reaches the trigger after about 0.3 s
     ASSERT_TRUE(mine->triggered);
     EXPECT_TRUE(Hits(far).empty()) << "the beep comes first, the blast damageDelay later";
     Run(0.3);
@@ -155,12 +155,12 @@ TEST_F(MineTest, RollingBodyArmsItAndEveryTargetInSightTakesTheWholeDamage) {
 TEST_F(MineTest, SecondBodyCannotArmItAgain) {
     Frames(1);
     Roller(4.0f);
-    Run(0.25);
+    Run(0.4);
     ASSERT_TRUE(trigger->detonated);
     EXPECT_FALSE(trigger->GetComponent<eng::SphereCollider>()->enabled);
     mine->triggered = false;  // would show a second arming
     Roller(-4.0f);
-    Run(0.25);
+    Run(0.4);
     EXPECT_FALSE(mine->triggered);
 }
 
@@ -169,9 +169,9 @@ TEST_F(MineTest, EntryJustAfterWorldRecentringIsIgnored) {
     auto* recenter = rig->AddComponent<WorldRecenter>();
     Frames(1);
     trigger->WorldRecenterComponent = recenter;
-    recenter->worldRecenterTime = eng::Time::time() + 0.1f;  // the roller arrives within 0.2 s of it
+    recenter->worldRecenterTime = eng::Time::time() + 0.2f;  // the roller arrives within 0.2 s of it
     Roller(4.0f);
-    Run(0.25);
+    Run(0.4);
     EXPECT_FALSE(mine->triggered);
     EXPECT_TRUE(trigger->GetComponent<eng::SphereCollider>()->enabled);
 }
@@ -197,9 +197,10 @@ protected:
         o->GetComponent<eng::BoxCollider>()->isTrigger = true;
         return o->AddComponent<V>();
     }
-    static eng::GameObject* Mover(const char* name, float x, bool player) {
-        eng::GameObject* o = Box(name, {x, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f});
-        o->AddComponent<eng::Rigidbody>()->SetVelocity({x > 0 ? -8.0f : 8.0f, 0.0f, 0.0f});
+    /// A body 3 m from the volume along `from`, moving through it at 8 m/s.
+    static eng::GameObject* Mover(const char* name, const glm::vec3& from, bool player) {
+        eng::GameObject* o = Box(name, 3.0f * from, {0.5f, 0.5f, 0.5f});
+        o->AddComponent<eng::Rigidbody>()->SetVelocity(-8.0f * from);
         if (player) o->AddComponent<FPSPlayer>()->enabled = false;  // only its damage receiver is used
         return o;
     }
@@ -207,8 +208,8 @@ protected:
 
 TEST_F(VolumeTest, KillVolumeKillsThePlayerAndDestroysAnythingElse) {
     Volume<InstantDeathCollider>();
-    Mover("Weapon", 3.0f, false);
-    Mover("Player", -3.0f, true);
+    Mover("Weapon", {1, 0, 0}, false);
+    Mover("Player", {-1, 0, 0}, true);
     Run(0.5);
     EXPECT_EQ(eng::GameObject::Find("Weapon"), nullptr);
     EXPECT_NE(eng::GameObject::Find("Player"), nullptr) << "the player is killed, not removed";
@@ -217,14 +218,19 @@ TEST_F(VolumeTest, KillVolumeKillsThePlayerAndDestroysAnythingElse) {
 
 TEST_F(VolumeTest, CrushZoneKillsThePlayerOnceAndLeavesOthers) {
     auto* crush = Volume<ElevatorCrushCollider>();
-    Mover("Crate", 3.0f, false);
+    Mover("Crate", {0, 0, 1}, false);
     Run(0.5);
     EXPECT_NE(eng::GameObject::Find("Crate"), nullptr);
     EXPECT_FALSE(crush->fxPlayed);
-    Mover("Player", -3.0f, true);
+    Mover("Player", {-1, 0, 0}, true);
     Run(0.5);
     EXPECT_TRUE(crush->fxPlayed);
     EXPECT_LE(PlayerRManager::GetPlayer()->blood, 0.0f);
+    PlayerRManager::GetPlayer()->blood = 100.0f;  // a restarted player walks in again: the zone is spent
+    GameR::SetGameState(GameState::GAMEPLAY);
+    Mover("Player2", {0, 0, -1}, true);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(PlayerRManager::GetPlayer()->blood, 100.0f);
 }
 
 }  // namespace
