@@ -4,6 +4,7 @@
 #include "audio_effects/DestroyEffect.h"
 #include "audio_effects/EffectSound.h"
 #include "audio_effects/EffectsManagerR.h"
+#include "audio_effects/ExplosiveObject.h"
 #include "audio_effects/FanRotate1.h"
 #include "audio_effects/FanRotate2.h"
 #include "audio_effects/FanRotate3.h"
@@ -13,6 +14,7 @@
 #include "audio_effects/GameSoundResR.h"
 #include "audio_effects/KeepPos.h"
 #include "audio_effects/MaterialMotion.h"
+#include "audio_effects/MineExplosion.h"
 #include "audio_effects/Move.h"
 #include "audio_effects/MovingElevator.h"
 #include "audio_effects/MovingPlatform.h"
@@ -35,6 +37,8 @@ void RegisterAudioEffects() {
                            M4SoundController, Hk23SoundController, QbarrelSoundController, Mg3SoundController,
                            M60gSoundController, Spas12ex2SoundController, Awp1BLTSoundController,
                            Trg42SoundController, KnifeSoundController>();
+    RegisterComponentTypes<MineExplosion, ExplosiveObject, InstantDeathCollider, ElevatorCrushCollider,
+                           BreakableObject>();
     eng::RegisterClassFields<GameSoundResR>("GameSoundResR");
     eng::RegisterClassFields<GameSoundResPlayR>("GameSoundResPlayR");
     eng::RegisterClassFields<M249SoundController>("M249SoundController");
