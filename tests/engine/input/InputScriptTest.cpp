@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -158,9 +159,10 @@ TEST_F(InputTest, ButtonsGoThroughTheHandlerAndUnansweredOnesAreLogged) {
 }
 
 TEST_F(InputTest, ScriptFilesThatDoNotParseAreNotRun) {
-    const auto dir = std::filesystem::path(::testing::TempDir());
-    const std::string bad = (dir / "bad_input_script.txt").string();
-    const std::string good = (dir / "good_input_script.txt").string();
+    const testsupport::ScratchFolder scratch("input_script");
+    const auto& dir = scratch.Path();
+    const std::string bad = scratch.File("bad_input_script.txt");
+    const std::string good = scratch.File("good_input_script.txt");
     std::ofstream(bad) << "tap 1 2\nkey nokey down\n";
     std::ofstream(good) << "tap 1 2\n";
 
