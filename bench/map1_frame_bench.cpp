@@ -5,11 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
-#include "app/GameSetup.h"
-#include "core/AsyncSceneLoad.h"
-#include "core/GameR.h"
+#include "app/runner/RunnerCore.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
@@ -19,7 +18,6 @@
 #include "engine/render/gl/GlHiddenContext.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/KeyValueStore.h"
 
 namespace {
 
@@ -32,33 +30,33 @@ struct Split {
     double render = 0;
 };
 
-/// Boots the menu, loads map1 by the screens' protocol and waits until the weapon is ready.
-bool EnterMap1(std::string& error) {
-    eng::Engine::Reset();
-    RegisterGame();
-    if (!InstallPlatform("null")) return error = "platform", false;
-    auto gl = std::make_unique<eng::GlRenderer>();
-    if (!gl->Init(error)) return false;
-    eng::RenderSystem::Install(std::move(gl));
-    eng::Store().Close();
-    eng::SceneManager::LoadBuildList();
-    if (!eng::SceneManager::LoadScene("UI2")) return error = "menu scene", false;
-    eng::Engine::Frame(1.0 / 60.0);
-    GameR::mapManager->SetCurMapIndex(1);
-    if (!AsyncSceneLoad::Begin("map1")) return error = "map1", false;
-    for (int i = 0; i < 240; ++i) {
-        eng::Engine::Frame(1.0 / 60.0);
-        if (GameR::gameState() == GameState::PROGRESS) AsyncSceneLoad::Poll();
-    }
+/// Boots through the runner core with the GL renderer in place of the null one, loads map1 as the
+/// runner does for --scene and waits until the weapon is ready.
+bool EnterMap1(RunnerCore& core, std::string& error) {
+    RunOutcome outcome;
+    const auto installGl = [](RunOutcome& out) {
+        auto gl = std::make_unique<eng::GlRenderer>();
+        if (!gl->Init(out.message)) return false;
+        eng::RenderSystem::Install(std::move(gl));
+        return true;
+    };
+    if (!core.Boot(outcome, installGl)) return error = outcome.message, false;
+    for (int i = 0; i < 240; ++i)
+        if (!core.Step(1.0 / 60.0, outcome)) return error = outcome.message, false;
     return eng::SceneManager::ActiveSceneName() == "map1" || (error = "map1 did not start", false);
 }
 
 void BM_Map1WalkAndShoot(benchmark::State& state) {
     eng::SetLogEnabled(false);
     eng::GlHiddenContext context;
+    RunnerOptions options;
+    options.headless = true;
+    options.scene = "map1";
+    options.memoryStore = true;
+    RunnerCore core(options);
     std::string error;
     eng::Screen::SetSize(1280, 720);
-    if (!context.Create(1280, 720, error) || !EnterMap1(error)) {
+    if (!context.Create(1280, 720, error) || !EnterMap1(core, error)) {
         state.SkipWithError(("no GL scene: " + error).c_str());
         eng::SetLogEnabled(true);
         return;
@@ -93,6 +91,8 @@ void BM_Map1WalkAndShoot(benchmark::State& state) {
     state.counters["physics_ms"] = split.physics / n * 1e3;
     state.counters["render_ms"] = split.render / n * 1e3;
     state.counters["draw_calls"] = static_cast<double>(drawCalls) / n;
+    RunOutcome outcome;
+    core.Finish(outcome);
     eng::Engine::Reset();
     eng::SetLogEnabled(true);
 }
