@@ -14,6 +14,7 @@
 #include "player/ArmR.h"
 #include "player/PlayerRManager.h"
 #include "screens/AdjustGui.h"
+#include "screens/OverUI.h"
 #include "screens/PlayUI.h"
 #include "screens/ShowMessage.h"
 
@@ -95,6 +96,18 @@ void GameManagerR::StartGame() {
         hud->ShowPlay(true);
     else
         eng::LogWarning("StartGame: no mission HUD in the scene; nothing shown");
+}
+
+bool GameManagerR::EndMission(bool win, int reason) {
+    if (bGameOver) {
+        eng::Log(std::string("GameManagerR: the mission is already over; a later ") + (win ? "win" : "loss") +
+                 " changes nothing");
+        return false;
+    }
+    bGameOver = true;
+    bWin = win;
+    OverUI::ShowGameOver(reason);
+    return true;
 }
 
 void GameManagerR::AddYDCount() {

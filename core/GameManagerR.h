@@ -26,6 +26,11 @@ public:
     void SetPlayerPosition();
     /// Counts a mission left for the menu; stored only while the count is at most 7.
     void AddYDCount();
+    /// The one way a running mission ends, for every win and loss (kills, defuses, rescues, the
+    /// player's death, the countdown, the crystal): sets bGameOver and bWin and opens the result
+    /// screen with `reason` (on a loss 1 reads "TIME UP", anything else "YOU FAIL"). Acts only while
+    /// the mission is not over; a second ending changes nothing, pays nothing and returns false.
+    bool EndMission(bool win, int reason);
     void SetbGameOver(bool b) { bGameOver = b; }
     void SetbWin(bool b) { bWin = b; }
 

@@ -21,7 +21,6 @@
 #include "player/PlayerRManager.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
-#include "screens/OverUI.h"
 #include "screens/PlayUI.h"
 
 ENG_DESCRIBE(FPSPlayer) {
@@ -347,11 +346,7 @@ void FPSPlayer::ApplyDamage(float damage) {
     profile.blood -= damage;
     if (profile.blood <= 0.0f) {
         profile.blood = 0.0f;
-        if (GameR::gameManager) {
-            GameR::gameManager->bGameOver = true;
-            GameR::gameManager->bWin = false;
-        }
-        OverUI::ShowGameOver(0);
+        if (GameR::gameManager) GameR::gameManager->EndMission(false, 0);
     }
     if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->updatePlayData();
     TintHealthLabel();

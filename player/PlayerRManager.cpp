@@ -23,7 +23,6 @@
 #include "player/Joystick.h"
 #include "player/MoveR.h"
 #include "player/PlayerWeapons.h"
-#include "screens/OverUI.h"
 #include "screens/PlayUI.h"
 #include "screens/ShowMessage.h"
 
@@ -437,11 +436,7 @@ void PlayerRManager::ApplyDamage(float lv) {
     if (mode && mode->playerTakesDamage) p.blood -= lv;
     if (p.blood <= 0.0f) {
         p.blood = 0.0f;
-        if (GameR::gameManager) {
-            GameR::gameManager->bGameOver = true;
-            GameR::gameManager->bWin = false;
-        }
-        OverUI::ShowGameOver(kGameOverFail);
+        if (GameR::gameManager) GameR::gameManager->EndMission(false, kGameOverFail);
     }
     if (PlayUI* ui = PlayUI::playUIScript.Get()) ui->updatePlayData();
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameR.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ClassFields.h"
 #include "player/CameraKick.h"
@@ -64,6 +65,8 @@ void PlayUI::PlayBtnResponse() {
 }
 
 void PlayUI::updatePlayData() {}
+
+void PlayUI::StartShowTime() { eng::Log("PlayUI: countdown started"); }
 
 void PlayUI::SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
     if (eng::GameObject* o = object.Get()) o->SetActive(active);

@@ -19,6 +19,9 @@ class PlayUI : public eng::Component {
     /// Stand-in: refreshes nothing until the HUD readouts are built. Callers already call it after a
     /// change of ammunition, props, coins, health or mission counters.
     void updatePlayData();
+    /// (Re)starts the mission countdown of the timed modes. Stand-in: logs only, until the HUD's
+    /// countdown is built.
+    void StartShowTime();
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     // ---- Scope ---------------------------------------------------------------------------------

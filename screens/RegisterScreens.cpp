@@ -12,6 +12,7 @@
 #include "screens/OverUI.h"
 #include "screens/PanelMovers.h"
 #include "screens/PlayUI.h"
+#include "screens/QDT.h"
 #include "screens/ScreenOps.h"
 #include "screens/ShowMessage.h"
 #include "screens/StoreVesk.h"
@@ -31,7 +32,7 @@ void BindScreenOps() {
 void RegisterScreens() {
     RegisterComponentTypes<PlayUI, MenuVesk, StoreVesk, AdjustGui, AdjustMinMap, OverUI, CommonUI,
                            ShowMessage, AlphaTween, HideAndroidButtons, ScrollViewPanel, SubPanelPosition,
-                           SubPanelPosition2, SubPanelPosition3>();
+                           SubPanelPosition2, SubPanelPosition3, QDT>();
     eng::RegisterClassFields<PlayUI>("PlayUI");
     eng::RegisterClassFields<MenuVesk>("MenuVesk");
     eng::RegisterClassFields<StoreVesk>("StoreVesk");
@@ -41,6 +42,7 @@ void RegisterScreens() {
     eng::RegisterClassFields<BtnClick>("BtnClick");
     eng::RegisterClassFields<ShowMessage>("ShowMessage");
     eng::RegisterClassFields<CommonUI>("CommonUI");
+    eng::RegisterClassFields<QDT>("QDT");
     BindScreenOps();
     eng::UIEventSystem::SetClickCallback(BtnClick::OnClick);
 }
