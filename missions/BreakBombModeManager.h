@@ -9,11 +9,18 @@ class BreakBombModeManager : public eng::Component {
 
     /// Stand-in: logs the call; spawns nothing until the missions are built.
     void CreateQGangsters();
+    /// The check after a kill. Stand-in: logs the call.
+    void CheckQGangsters();
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<BreakBombModeManager> breakBombModeManager;
     inline static int ai = 1;  // AI level of the mode's gangsters
     inline static int curSelectLevel = 1;
+    // Kills and head-shot kills of the running mission: the enemies' death handlers raise them, the
+    // HUD and the result screen read them, the next mission start clears them.
+    inline static int killedCount = 0;
+    inline static int headshots = 0;
+    inline static bool breakingBomb = false;  // a bomb is being defused
 
 protected:
     void Awake() override { breakBombModeManager = this; }

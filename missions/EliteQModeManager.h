@@ -9,9 +9,15 @@ class EliteQModeManager : public eng::Component {
 
     /// Stand-in: logs the call; spawns nothing until the missions are built.
     void CreateQGAndZ();
+    /// The check after a kill. Stand-in: logs the call.
+    void CheckQAndC();
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<EliteQModeManager> eliteQModeManager;
+    // Kills and head-shot kills of the running mission: the enemies' death handlers raise them, the
+    // HUD and the result screen read them, the next mission start clears them.
+    inline static int killedCount = 0;
+    inline static int headshots = 0;
 
 protected:
     void Awake() override { eliteQModeManager = this; }

@@ -7,7 +7,11 @@ ENG_DESCRIBE(GangsterQModeManager) { d.Method("CreateQGangsters", &GangsterQMode
 
 void GangsterQModeManager::CreateQGangsters() { eng::Log("GangsterQModeManager: CreateQGangsters"); }
 
+void GangsterQModeManager::CheckQGangsters() { eng::Log("GangsterQModeManager: CheckQGangsters"); }
+
 void GangsterQModeManager::DescribeStatics(eng::ClassFieldsBuilder& f) {
+    f.Field("killedCount", &killedCount, 0);
+    f.Field("headshots", &headshots, 0);
     f.Field("gangsterQModeManager", &gangsterQModeManager);
     f.Field("ai", &ai, 1);
 }

@@ -9,10 +9,16 @@ class GangsterQModeManager : public eng::Component {
 
     /// Stand-in: logs the call; spawns nothing until the missions are built.
     void CreateQGangsters();
+    /// The check after a kill. Stand-in: logs the call.
+    void CheckQGangsters();
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static eng::Ref<GangsterQModeManager> gangsterQModeManager;
     inline static int ai = 1;  // AI level of the mode's gangsters
+    // Kills and head-shot kills of the running mission: the enemies' death handlers raise them, the
+    // HUD and the result screen read them, the next mission start clears them.
+    inline static int killedCount = 0;
+    inline static int headshots = 0;
 
 protected:
     void Awake() override { gangsterQModeManager = this; }
