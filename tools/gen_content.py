@@ -843,12 +843,48 @@ def menu_scene():
     ]}
 
 
+# ---- The mode managers of the mission overlay, with the templates each spawns ----------------------
+
+
+def level_manager():
+    """The level mission's manager."""
+    return comp("LevelModeManager")
+
+
+def break_bomb_manager():
+    """The bomb-defusal mission's manager."""
+    return comp("BreakBombModeManager")
+
+
+def hostage_rescue_manager():
+    """The hostage-rescue mission's manager."""
+    return comp("HostageRescueModeManager")
+
+
+def competitive_manager():
+    """The competitive mission's manager (also the sniper and knife missions)."""
+    return comp("GangsterQModeManager")
+
+
+def elite_manager():
+    """The elite mission's manager."""
+    return comp("EliteQModeManager")
+
+
+def zombie_manager():
+    """The zombie mission's manager."""
+    return comp("ZombieQModeManager")
+
+
+def mode_managers():
+    return [level_manager(), break_bomb_manager(), hostage_rescue_manager(), competitive_manager(),
+            elite_manager(), zombie_manager()]
+
+
 def gameplay_root():
-    modes = ["LevelModeManager", "BreakBombModeManager", "HostageRescueModeManager", "GangsterQModeManager",
-             "EliteQModeManager", "ZombieQModeManager"]
     return {"objects": [
         obj("GamePlay", tag="GamePlay", components=[comp("GamePlayR")], children=[
-            obj("Modes", components=[comp(m) for m in modes]),
+            obj("Modes", components=mode_managers()),
             obj("HUD", components=[comp("PlayUI", playUI="@GamePlay/HUD/Panel")], children=[
                 obj("Panel", active=False),
             ]),
