@@ -537,6 +537,7 @@ TEST_F(TerroristTest, AMissIsDrawnBesideTheAimPointAndAHitWithoutAPlayerNeitherH
     EXPECT_NEAR(glm::dot(straight.forward, glm::normalize(aimAt - straight.from)), 1.0f, 1e-4f);
 
     // Without a player object nothing is hurt or drawn, and the clip still runs down.
+    aim->transform()->SetParent(nullptr, true);  // the aim point stays
     eng::Destroy(player);
     Frame();
     const size_t drawn = TracerProbe::shots.size();
@@ -545,6 +546,11 @@ TEST_F(TerroristTest, AMissIsDrawnBesideTheAimPointAndAHitWithoutAPlayerNeitherH
     EXPECT_TRUE(t->ShootGun());
     EXPECT_EQ(TracerProbe::shots.size(), drawn);
     EXPECT_EQ(t->bulletsPerClip, clip - 1.0f);
+    // A miss is drawn all the same.
+    t->hitPlayRandom = 0.0f;
+    t->beginAttackTime = eng::Time::time() - 1.0f;
+    EXPECT_TRUE(t->ShootGun());
+    EXPECT_EQ(TracerProbe::shots.size(), drawn + 1);
 }
 
 TEST_F(TerroristTest, TheThirtiethShotEmptiesTheClipAndTheNextCallBetweenShotsReloads) {
@@ -577,6 +583,12 @@ TEST_F(TerroristTest, TheThirtiethShotEmptiesTheClipAndTheNextCallBetweenShotsRe
     t->attackTimeInterval = 0.05f;
     ASSERT_TRUE(RunUntil(10.0, [&] { return t->bulletsPerClip == 0.0f; }));
     EXPECT_EQ(t->roleState, RoleState::Reload);
+    // Killed during the reload, it stays dead with an empty clip when the reload would have ended.
+    t->ApplyDamage(true);
+    ASSERT_EQ(t->roleState, RoleState::Die);
+    t->ReloadComplete();
+    EXPECT_EQ(t->roleState, RoleState::Die);
+    EXPECT_EQ(t->bulletsPerClip, 0.0f);
 }
 
 TEST_F(TerroristTest, ANewerTerroristPausesBetweenBurstsForOneToThreeShotSoundLengths) {
@@ -811,6 +823,12 @@ TEST_F(TerroristTest, EachClassDiesOnceWithTheRewardAndCountsForItsOwnMode) {
                 EXPECT_EQ(t->blood, 50.0f);
                 EXPECT_TRUE(Since(mark, "QDT: enemy health 0.5")) << log.All();
                 EXPECT_EQ(t->roleState, RoleState::Fighting);
+                eng::Animator* animator = object->GetComponent<eng::Animator>();
+                Frame();
+                const int hitLayer = animator->layerCount() - 1;
+                EXPECT_TRUE(animator->GetNextAnimatorStateInfo(hitLayer).IsName("Hit Layer.hit") ||
+                            animator->GetCurrentAnimatorStateInfo(hitLayer).IsName("Hit Layer.hit"))
+                    << "a surviving hit flinches";
                 torso->SendMessageUpwards("ApplyDamage", 250.0f);
             }
             ASSERT_EQ(t->roleState, RoleState::Die);
@@ -889,6 +907,11 @@ TEST_F(TerroristTest, AGuardWalksToAHostageStaysByItAndReturnsWhenItLosesThePlay
         EXPECT_LE(Horizontal(t->transform()->position(), hostage->transform()->position()), 1.0f + 0.05f);
         Run(1.0);
         EXPECT_EQ(t->roleState, RoleState::NurseHostage);
+        // Moved off its post (pushed by the crowd, say), it walks back and stands guard again.
+        t->transform()->SetPosition(t->transform()->position() + glm::vec3{-3.0f, 0.0f, 0.0f});
+        Frame();
+        EXPECT_EQ(t->roleState, RoleState::SeekHostage);
+        ASSERT_TRUE(RunUntil(5.0, [&] { return t->roleState == RoleState::NurseHostage; }));
 
         // The player shows in front of the guard: it fights; he goes behind the wall again: back to the
         // hostage.
