@@ -24,7 +24,7 @@ import os
 import sys
 
 from contentlib import comp, obj, write_or_check
-from humanoid import AIM, PARTS, clip, clip_bytes, curve, die, humanoid, idle, locomotion, reload, shoot
+from humanoid import AIM, PARTS, clip, clip_bytes, curve, humanoid, idle, locomotion, reload, shoot
 
 TEMPLATE_DIR = "templates/terrorists"
 ANIM_DIR = "anim/terrorists"
@@ -86,6 +86,29 @@ def aimed_shot(name, aim, length=0.3):
     return clip(name, length, curves)
 
 
+def fall(name, length, forward=False, twist=0.0, kneel=False):
+    """Falls on its back (or its face) and lies still; the last key holds. The legs' pivots come down
+    to the floor with the hips, so the body lies flat instead of hanging its legs in the air."""
+    tip = 88.0 if forward else -88.0
+    hip_down = 0.16
+    start = 0.55 if kneel else 0.95
+    t_hit = length * (0.45 if kneel else 0.7)
+    curves = {
+        ("Body", "localEulerAngles.x"): [(0, 0), (t_hit, tip * 0.9), (length, tip)],
+        ("Body", "localEulerAngles.y"): [(0, 0), (length, twist)],
+        ("Body", "localPosition.y"): [(0, 0.95), (length * 0.25, start), (t_hit, 0.3), (length, hip_down)],
+        ("Body/Head", "localEulerAngles.x"): [(0, 0), (length, 10.0 if forward else -10.0)],
+        ("Body/ArmL", "localEulerAngles.x"): [(0, 0), (length, -150.0 if not forward else 20.0)],
+        ("Body/ArmR", "localEulerAngles.x"): [(0, 0), (length, -165.0 if not forward else 10.0)],
+    }
+    for leg, spread in (("LegL", -4.0), ("LegR", 6.0)):
+        bend = [(0, 0), (length * 0.25, -70.0 if kneel else 0.0)] if kneel else [(0, 0)]
+        curves[(leg, "localEulerAngles.x")] = bend + [(t_hit, tip * 0.8), (length, tip + spread)]
+        curves[(leg, "localPosition.y")] = [(0, 0.93), (length * 0.25, 0.55 if kneel else 0.9), (t_hit, 0.3),
+                                            (length, hip_down)]
+    return clip(name, length, curves, loop=False, hold=True)
+
+
 def partial(name, length, curves, loop=True):
     """A clip that moves only the parts it names, for the layers that go over the body's pose."""
     doc = {"name": name, "length": length, "wrapMode": "loop" if loop else "once",
@@ -111,10 +134,10 @@ def clips():
         "reload1": reload("reload1", 2.4),
         "reload2": reload("reload2", 1.8),
         "reload3": reload("reload3", 2.2, crouch=True),
-        "die0": die("die0", 1.0),
-        "die1": die("die1", 1.1, side=1.0),
-        "die2": die("die2", 1.1, side=-1.0),
-        "die3": die("die3", 1.5, crouch=True),
+        "die0": fall("die0", 1.0),
+        "die1": fall("die1", 1.1, twist=35.0),
+        "die2": fall("die2", 1.0, forward=True),
+        "die3": fall("die3", 1.5, forward=True, twist=-25.0, kneel=True),
         # The upper-body shooting layer: arms only, with the recoil kick.
         "upper_shoot": partial("upper_shoot", 0.3, {
             ("Body/ArmR", "localEulerAngles.x"): [(0, AIM), (0.06, AIM - 8), (0.3, AIM)],

@@ -868,9 +868,11 @@ TEST_F(TerroristTest, EachClassDiesOnceWithTheRewardAndCountsForItsOwnMode) {
                     EXPECT_EQ(agent->height, 0.01f);
                     break;
             }
-            // The body plays its death and stays dead.
+            // The body plays its death, lies on the floor and stays dead.
             Run(2.0);
             EXPECT_EQ(t->roleState, RoleState::Die);
+            EXPECT_LT(head->transform()->position().y, 0.6f);
+            EXPECT_LT(object->transform()->Find("LegL")->position().y, 0.6f);
             EXPECT_TRUE(object->GetComponent<eng::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(
                 "Base Layer.die"));
             eng::Destroy(object);
