@@ -182,8 +182,12 @@ void RoleI::ResumeAgent() {
 void RoleI::SteerTo(const glm::vec3& point) {
     eng::NavMeshAgent* agent = man.Get();
     if (!agent) return;
-    // Planning a path every frame to the same point costs a search each time and changes nothing.
-    if (steered && point == steeredTo && agent->hasPath() && !agent->isStopped()) return;
+    // Planning a path every frame to the same point costs a search each time and changes nothing; a
+    // stopped agent (the steps stop and steer again each frame) goes on along the path it has.
+    if (steered && point == steeredTo && agent->hasPath()) {
+        if (agent->isStopped()) agent->Resume();
+        return;
+    }
     steered = agent->SetDestination(point);
     steeredTo = point;
 }

@@ -130,7 +130,7 @@ class RoleI : public eng::Component, public IRoleStateHolder {
     // ---- The agent, for the subclasses' steps (nothing when it is missing or removed) -------------
     void StopAgent();
     void ResumeAgent();
-    /// Sends the agent towards `point`; a path already running to the same point is kept.
+    /// Sends the agent towards `point`, stopped or not; a path already planned to the same point is kept.
     void SteerTo(const glm::vec3& point);
     void SetAgentSpeed(float speed);
     /// Within REACHTARGETDISTANCE (inclusive) of the agent's current destination, heights ignored; of
