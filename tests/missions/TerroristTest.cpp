@@ -42,6 +42,7 @@
 #include "missions/HostageRescueModeManager.h"
 #include "missions/IRoleStateHolder.h"
 #include "missions/LevelModeManager.h"
+#include "missions/RoleRules.h"
 #include "missions/TAnimIndex.h"
 #include "missions/TLocomotion.h"
 #include "missions/Terrorist.h"
@@ -1059,6 +1060,70 @@ TEST_F(GunSoundTest, EachEnemyKeepsItsOwnM4ShotForItsWholeLife) {
     }
     EXPECT_NE(std::count(picks.begin(), picks.end(), 0), 0);
     EXPECT_NE(std::count(picks.begin(), picks.end(), 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The real mission scene: terrorists spawned at map1's free points walk its navigation mesh and fight
+// the real player rig.
+TEST(TerroristMapTest, TerroristsSpawnedOnARealMapWalkItsMeshAndFindThePlayer) {
+    eng::SetLogToStderr(false);
+    eng::Store().Close();
+    RegisterGame();
+    eng::Engine::Reset();
+    testsupport::LogCapture log;
+    ASSERT_TRUE(eng::Physics::Install("bullet"));
+    ASSERT_TRUE(eng::NavMesh::Install("recast"));
+    GameR::gameManager = std::make_unique<GameManagerR>();
+    GameR::modeManager = std::make_unique<ModeManagerR>();
+    GameR::weaponManager = std::make_unique<WeaponManagerR>();
+    GameR::mapManager = std::make_unique<MapManagerR>();
+    GameR::mapManager->SetCurMapIndex(1);
+    eng::SceneManager::LoadBuildList();
+    ASSERT_TRUE(eng::SceneManager::LoadScene("map1")) << log.All();
+    for (int i = 0; i < 10; ++i) eng::Engine::Frame(kFrame);
+    GameR::SetGameState(GameState::GAMEPLAY);
+    ASSERT_NE(eng::GameObject::FindWithTag("Player"), nullptr);
+    ASSERT_NE(eng::GameObject::FindWithTag("TowardTo"), nullptr) << "the player rig carries the aim point";
+    const std::vector<eng::Ref<eng::Transform>> points = RoleRules::MapPoints("FreePoint");
+    ASSERT_GE(points.size(), 4u);
+    RoleI::SetPlayerTag("Player");
+    RoleI::SetTowardTag("TowardTo");
+    std::vector<RoleI*> spawned;
+    const char* templates[] = {"TerroristForLevel_AK47", "Terrorist_M4", "TerroristForBreakBomb2_M4",
+                               "TerroristForElite_AK47"};
+    for (size_t i = 0; i < 4; ++i) {
+        eng::GameObject* o =
+            eng::Instantiate(eng::LoadTemplate(std::string("templates/terrorists/") + templates[i]),
+                             points[i]->position(), kIdentity);
+        ASSERT_NE(o, nullptr);
+        RoleI* t = o->GetComponent<RoleI>();
+        t->defense = 1.0f;
+        t->attackforce = 0.0f;
+        // The older terrorists search by heading for the player; the newer ones roam.
+        t->ChangeRoleState(i % 2 ? RoleState::FindingPlayer : RoleState::RandomWalk);
+        spawned.push_back(t);
+    }
+    std::vector<glm::vec3> start;
+    for (RoleI* t : spawned) start.push_back(t->transform()->position());
+    bool found = false;
+    for (int i = 0; i < static_cast<int>(20.0 / kFrame); ++i) {
+        eng::Engine::Frame(kFrame);
+        for (RoleI* t : spawned) found = found || t->roleState == RoleState::Fighting;
+    }
+    EXPECT_TRUE(found) << "a searcher came into sight of the player and fought";
+    for (size_t i = 0; i < spawned.size(); ++i) {
+        SCOPED_TRACE(templates[i]);
+        const glm::vec3 now = spawned[i]->transform()->position();
+        EXPECT_GT(glm::distance(now, start[i]), 3.0f) << "it walked";
+        EXPECT_TRUE(spawned[i]->man->isOnNavMesh());
+    }
+    EXPECT_EQ(log.Errors(), 0) << log.All();
+    eng::Engine::Reset();
+    eng::Store().Close();
+    eng::SetLogToStderr(true);
 }
 
 }  // namespace
