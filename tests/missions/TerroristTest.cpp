@@ -703,15 +703,19 @@ TEST_F(TerroristTest, SearchersHeadForThePlayerOrRoamAndFightOnceTheySeeHim) {
     const struct {
         const char* cls;
         bool busyAtBomb;
+        bool busyAtHostage;
         bool headsForPlayer;
     } cases[] = {
-        {"Terrorist", false, true},
-        {"Terrorist2", false, false},
-        {"Terrorist2", true, true},
+        {"Terrorist", false, false, true},
+        {"Terrorist2", false, false, false},
+        {"Terrorist2", true, false, true},
+        {"TerroristForResuedHostage2", false, true, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.cls) + (c.busyAtBomb ? " during a defuse" : ""));
+        SCOPED_TRACE(std::string(c.cls) + (c.busyAtBomb ? " during a defuse" : "") +
+                     (c.busyAtHostage ? " during a rescue" : ""));
         BreakBombModeManager::breakingBomb = c.busyAtBomb;
+        HostageRescueModeManager::rescueingHostag = c.busyAtHostage;
         eng::GameObject* object = eng::Instantiate(TemplateOf(c.cls, "AK47"), at, kIdentity);
         RoleI* t = object->GetComponent<RoleI>();
         t->roleState = RoleState::FindingPlayer;
@@ -723,11 +727,12 @@ TEST_F(TerroristTest, SearchersHeadForThePlayerOrRoamAndFightOnceTheySeeHim) {
         } else {
             EXPECT_GT(toPlayer, 5.0f);
         }
-        EXPECT_EQ(t->findingPlayerCount, c.busyAtBomb ? 0.0f : 3.0f);
+        EXPECT_EQ(t->findingPlayerCount, c.busyAtBomb || c.busyAtHostage ? 0.0f : 3.0f);
         eng::Destroy(object);
         Frame();
     }
     BreakBombModeManager::breakingBomb = false;
+    HostageRescueModeManager::rescueingHostag = false;
 
     // A search period of 3 to 5 s without sight counts; sight ends the search.
     Terrorist2* t = Spawn<Terrorist2>("Terrorist2", at);
