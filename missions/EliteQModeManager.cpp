@@ -32,6 +32,7 @@ void Debug(const std::string& label, int value) { eng::Log(label + std::to_strin
 
 void EliteQModeManager::CreateQGAndZ() {
     eng::Log("EliteQModeManager: CreateQGAndZ");
+    gzList.clear();  // the previous mission's enemies; the first wave's clean-up destroys them
     gPoints.clear();
     playTime = eng::Time::time();
     PlayerR& profile = *PlayerRManager::GetPlayer();
