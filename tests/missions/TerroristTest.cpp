@@ -185,7 +185,7 @@ protected:
         res->lineEf = line->transform();
         GamePlayR::gameRes = res;
         games->AddComponent<QDT>();
-        eng::GameObject* modes = eng::GameObject::Create("Modes");
+        modes = eng::GameObject::Create("Modes");
         modes->AddComponent<LevelModeManager>();
         modes->AddComponent<BreakBombModeManager>();
         modes->AddComponent<HostageRescueModeManager>();
@@ -243,8 +243,16 @@ protected:
         return std::hypot(a.x - b.x, a.z - b.z);
     }
 
+    /// The mode manager of that type on the scene's "Modes" object.
+    eng::Component* Manager(const std::string& type) const {
+        for (eng::Component* c : modes->GetComponents<eng::Component>())
+            if (c->type().name() == type) return c;
+        return nullptr;
+    }
+
     eng::GameObject* player = nullptr;
     eng::GameObject* aim = nullptr;
+    eng::GameObject* modes = nullptr;
     DamageProbe* damage = nullptr;
     GameSoundResPlayR* bank = nullptr;
     std::string previousDataDir;
@@ -779,29 +787,39 @@ TEST_F(TerroristTest, OutsidePlayTheyStandAndOnceTheMissionIsOverTheyRoam) {
 
 TEST_F(TerroristTest, EachClassDiesOnceWithTheRewardAndCountsForItsOwnMode) {
     enum class Agent { Removed, Kept, Flattened };
+    // The mode's check after the kill: with gangsters of the mission left and none alive, it schedules
+    // the next wave (a manager not built yet only logs that its check ran).
     const struct {
         const char* cls;
         int* killed;
         int* heads;
-        const char* check;
+        const char* manager;
+        const char* nextWave;
         Agent agent;
     } cases[] = {
         {"Terrorist", &GangsterQModeManager::killedCount, &GangsterQModeManager::headshots,
-         "GangsterQModeManager: CheckQGangsters", Agent::Removed},
+         "GangsterQModeManager", "CreateQG", Agent::Removed},
         {"Terrorist2", &GangsterQModeManager::killedCount, &GangsterQModeManager::headshots,
-         "GangsterQModeManager: CheckQGangsters", Agent::Kept},
+         "GangsterQModeManager", "CreateQG", Agent::Kept},
         {"TerroristForLevel", &LevelModeManager::killedCount, &LevelModeManager::headshots,
-         "LevelModeManager: CheckQGangsters", Agent::Flattened},
+         "LevelModeManager", "CreateQG", Agent::Flattened},
         {"TerroristForBreakBomb", &BreakBombModeManager::killedCount, &BreakBombModeManager::headshots,
-         "BreakBombModeManager: CheckQGangsters", Agent::Removed},
+         "BreakBombModeManager", "CreateQG", Agent::Removed},
         {"TerroristForBreakBomb2", &BreakBombModeManager::killedCount, &BreakBombModeManager::headshots,
-         "BreakBombModeManager: CheckQGangsters", Agent::Removed},
+         "BreakBombModeManager", "CreateQG", Agent::Removed},
         {"TerroristForResuedHostage", &HostageRescueModeManager::killedCount,
-         &HostageRescueModeManager::headshots, "HostageRescueModeManager: CheckQGangsters", Agent::Removed},
+         &HostageRescueModeManager::headshots, "HostageRescueModeManager", "CreateQG", Agent::Removed},
         {"TerroristForResuedHostage2", &HostageRescueModeManager::killedCount,
-         &HostageRescueModeManager::headshots, "HostageRescueModeManager: CheckQGangsters", Agent::Removed},
+         &HostageRescueModeManager::headshots, "HostageRescueModeManager", "CreateQG", Agent::Removed},
         {"TerroristForElite", &EliteQModeManager::killedCount, &EliteQModeManager::headshots,
-         "EliteQModeManager: CheckQAndC", Agent::Removed},
+         "EliteQModeManager", "CreateQGZ", Agent::Removed},
+    };
+    auto checkRan = [&](const char* manager, const char* nextWave, size_t mark) {
+        eng::Component* m = Manager(manager);
+        return (m && m->IsInvoking(nextWave)) || Since(mark, std::string(manager) + ": Check");
+    };
+    auto forgetWaves = [&] {
+        for (eng::Component* c : modes->GetComponents<eng::Component>()) c->CancelInvoke();
     };
     for (const auto& c : cases) {
         for (const bool headShot : {false, true}) {
@@ -813,6 +831,7 @@ TEST_F(TerroristTest, EachClassDiesOnceWithTheRewardAndCountsForItsOwnMode) {
             EliteQModeManager::killedCount = EliteQModeManager::headshots = 0;
             GameManagerR::rewardCoins = 0;
             PlayerRManager::GetPlayer()->shoothited = 0;
+            GangsterQModeManager::gangstersCount = LevelModeManager::gangstersCount = 5;
             const size_t mark = log.Lines().size();
             eng::GameObject* object = eng::Instantiate(TemplateOf(c.cls, "M4"), {}, kIdentity);
             RoleI* t = object->GetComponent<RoleI>();
@@ -845,7 +864,8 @@ TEST_F(TerroristTest, EachClassDiesOnceWithTheRewardAndCountsForItsOwnMode) {
             EXPECT_TRUE(Since(mark, "QDT: +" + std::to_string(20 * hits) + " Coins")) << log.All();
             EXPECT_EQ(Since(mark, "QDT: head shot"), headShot);
             EXPECT_EQ(object->tag, "GangstersDeath");
-            EXPECT_TRUE(Since(mark, c.check)) << log.All();
+            EXPECT_TRUE(checkRan(c.manager, c.nextWave, mark)) << log.All();
+            forgetWaves();
             // The mode's counters are the only ones that moved.
             const int allKills = GangsterQModeManager::killedCount + LevelModeManager::killedCount +
                                  BreakBombModeManager::killedCount + HostageRescueModeManager::killedCount +
@@ -1089,6 +1109,11 @@ TEST(TerroristMapTest, TerroristsSpawnedOnARealMapWalkItsMeshAndFindThePlayer) {
     eng::SceneManager::LoadBuildList();
     ASSERT_TRUE(eng::SceneManager::LoadScene("map1")) << log.All();
     for (int i = 0; i < 10; ++i) eng::Engine::Frame(kFrame);
+    // The mission's own waves are the managers' business: without them no wave clears these terrorists.
+    eng::GameObject* managers = eng::GameObject::Find("GamePlay/Modes");
+    ASSERT_NE(managers, nullptr);
+    eng::Destroy(managers);
+    eng::Engine::Frame(kFrame);
     GameR::SetGameState(GameState::GAMEPLAY);
     ASSERT_NE(eng::GameObject::FindWithTag("Player"), nullptr);
     ASSERT_NE(eng::GameObject::FindWithTag("TowardTo"), nullptr) << "the player rig carries the aim point";
@@ -1096,7 +1121,7 @@ TEST(TerroristMapTest, TerroristsSpawnedOnARealMapWalkItsMeshAndFindThePlayer) {
     ASSERT_GE(points.size(), 4u);
     RoleI::SetPlayerTag("Player");
     RoleI::SetTowardTag("TowardTo");
-    std::vector<RoleI*> spawned;
+    std::vector<eng::Ref<RoleI>> spawned;
     const char* templates[] = {"TerroristForLevel_AK47", "Terrorist_M4", "TerroristForBreakBomb2_M4",
                                "TerroristForElite_AK47"};
     for (size_t i = 0; i < 4; ++i) {
@@ -1109,18 +1134,19 @@ TEST(TerroristMapTest, TerroristsSpawnedOnARealMapWalkItsMeshAndFindThePlayer) {
         t->attackforce = 0.0f;
         // The older terrorists search by heading for the player; the newer ones roam.
         t->ChangeRoleState(i % 2 ? RoleState::FindingPlayer : RoleState::RandomWalk);
-        spawned.push_back(t);
+        spawned.emplace_back(t);
     }
     std::vector<glm::vec3> start;
-    for (RoleI* t : spawned) start.push_back(t->transform()->position());
+    for (const auto& t : spawned) start.push_back(t->transform()->position());
     bool found = false;
     for (int i = 0; i < static_cast<int>(20.0 / kFrame); ++i) {
         eng::Engine::Frame(kFrame);
-        for (RoleI* t : spawned) found = found || t->roleState == RoleState::Fighting;
+        for (const auto& t : spawned) found = found || (t && t->roleState == RoleState::Fighting);
     }
     EXPECT_TRUE(found) << "a searcher came into sight of the player and fought";
     for (size_t i = 0; i < spawned.size(); ++i) {
         SCOPED_TRACE(templates[i]);
+        ASSERT_TRUE(spawned[i]);
         const glm::vec3 now = spawned[i]->transform()->position();
         EXPECT_GT(glm::distance(now, start[i]), 3.0f) << "it walked";
         EXPECT_TRUE(spawned[i]->man->isOnNavMesh());
