@@ -1,7 +1,10 @@
 #include "audio_effects/RegisterAudioEffects.h"
 
 #include "audio_effects/AutoRotateObject.h"
+#include "audio_effects/ClimbVolumes.h"
 #include "audio_effects/DestroyEffect.h"
+#include "audio_effects/DragRigidbody.h"
+#include "audio_effects/EffectParts.h"
 #include "audio_effects/EffectSound.h"
 #include "audio_effects/EffectsManagerR.h"
 #include "audio_effects/ExplosiveObject.h"
@@ -18,9 +21,11 @@
 #include "audio_effects/Move.h"
 #include "audio_effects/MovingElevator.h"
 #include "audio_effects/MovingPlatform.h"
+#include "audio_effects/Pickups.h"
 #include "audio_effects/RemoveTemplateRoot.h"
 #include "audio_effects/Rotate.h"
 #include "audio_effects/ShiftUV.h"
+#include "audio_effects/WaterZone.h"
 #include "audio_effects/WeaponSoundController.h"
 #include "core/ExecutionOrderTable.h"
 #include "engine/scene/ClassFields.h"
@@ -39,6 +44,10 @@ void RegisterAudioEffects() {
                            Trg42SoundController, KnifeSoundController>();
     RegisterComponentTypes<MineExplosion, ExplosiveObject, InstantDeathCollider, ElevatorCrushCollider,
                            BreakableObject>();
+    RegisterComponentTypes<EffectAdapte, BBFull, FadeOutDecals, WaterZone, WaterSimple, Ladder,
+                           EdgeClimbTrigger, EdgeClimbTriggerActivate>();
+    RegisterComponentTypes<HealthPickup, AmmoPickup, WeaponPickup, MonsterTrigger, MonsterItemTrap,
+                           DragRigidbody>();
     eng::RegisterClassFields<GameSoundResR>("GameSoundResR");
     eng::RegisterClassFields<GameSoundResPlayR>("GameSoundResPlayR");
     eng::RegisterClassFields<M249SoundController>("M249SoundController");
