@@ -9,57 +9,20 @@
 #include <set>
 #include <string>
 
-#include "app/GameSetup.h"
 #include "audio_effects/DestroyEffect.h"
-#include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
-#include "core/MapManagerR.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/KeyValueStore.h"
 #include "player/PlayerRManager.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
+#include "tests/audio_effects/MissionFixture.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class EffectLifetimeSoakTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        eng::SetLogToStderr(false);
-        RegisterGame();
-        eng::SetDataDir(GAME_DATA_DIR);
-        eng::Engine::Reset();
-        eng::Store().Close();
-        eng::SceneManager::LoadBuildList();
-        ASSERT_TRUE(InstallPlatform("null"));
-    }
-    void TearDown() override {
-        eng::Engine::Reset();
-        eng::Store().Close();
-        eng::SetLogToStderr(true);
-    }
-    static void Frame() {
-        eng::Engine::Frame(kFrame);
-        if (GameR::gameState() == GameState::PROGRESS) AsyncSceneLoad::Poll();
-    }
-    static void EnterMission(int map) {
-        ASSERT_TRUE(eng::SceneManager::LoadScene("UI2"));
-        Frame();
-        GameR::mapManager->SetCurMapIndex(map);
-        const std::string scene = "map" + std::to_string(map);
-        ASSERT_TRUE(AsyncSceneLoad::Begin(scene));
-        for (int i = 0; i < 120 && eng::SceneManager::ActiveSceneName() != scene; ++i) Frame();
-        ASSERT_EQ(eng::SceneManager::ActiveSceneName(), scene);
-        for (int i = 0; i < 60; ++i) Frame();
-    }
-};
+using audiotest::MissionFixture;
 
 /// Seconds a shell, an impact mark or any other transient object may stay in the scene.
 constexpr double kTransientLife = 10.0;
@@ -74,6 +37,8 @@ double Allowed(const eng::GameObject& o) {
     }
     return kTransientLife;
 }
+
+class EffectLifetimeSoakTest : public MissionFixture {};
 
 TEST_F(EffectLifetimeSoakTest, NoEffectOrSoundOutlivesItsTimeInALongFight) {
     EnterMission(1);

@@ -1,0 +1,102 @@
+// The scenery of the real maps with the real player rig: water, ladders, mines, pickups and the
+// fuse-barrel trap work as placed.
+
+#include <glm/vec3.hpp>
+
+#include "core/GameR.h"
+#include "engine/physics/components/PhysicsComponents.h"
+#include "engine/render/RenderSettings.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/PlayerRManager.h"
+#include "tests/audio_effects/MissionFixture.h"
+
+namespace {
+
+using audiotest::MissionFixture;
+
+class SceneryInPlayTest : public MissionFixture {
+protected:
+    static eng::GameObject* Player() { return eng::GameObject::Find("PlayerObj"); }
+    static FPSRigidBodyWalker* Walker() { return Player()->GetComponent<FPSRigidBodyWalker>(); }
+    static void Teleport(const glm::vec3& at) {
+        eng::GameObject* p = Player();
+        p->transform()->SetPosition(at);
+        if (auto* body = p->GetComponent<eng::Rigidbody>()) body->SetVelocity(glm::vec3(0.0f));
+    }
+    /// The map's scenery object `name` (inactive ones included).
+    static eng::GameObject* Scenery(int map, const std::string& name) {
+        eng::GameObject* group = eng::GameObject::Find("Map" + std::to_string(map) + "/Scenery");
+        const eng::Transform* t = group ? group->transform()->Find(name) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    }
+    static float Blood() { return PlayerRManager::GetPlayer()->blood; }
+};
+
+TEST_F(SceneryInPlayTest, TheDocksBasinIsWaterToSwimAndDiveIn) {
+    EnterMission(4);
+    ASSERT_NE(Player(), nullptr);
+    const glm::vec4 dryFog = eng::RenderSettings::fogColor;
+    Teleport({0.0f, -2.5f, 14.0f});  // well under the surface at -1
+    Run(0.5);
+    EXPECT_TRUE(Walker()->inWater);
+    EXPECT_TRUE(Walker()->swimming);
+    EXPECT_TRUE(Walker()->holdingBreath) << "the camera is under the surface";
+    EXPECT_NE(eng::RenderSettings::fogColor, dryFog) << "the underwater look";
+    Teleport({-20.0f, 1.2f, 0.0f});  // back on the quay
+    Run(0.5);
+    EXPECT_FALSE(Walker()->inWater || Walker()->swimming);
+}
+
+TEST_F(SceneryInPlayTest, ALadderOutOfTheBasinHoldsTheClimber) {
+    EnterMission(4);
+    Teleport({-12.0f, -2.0f, 4.4f});
+    Run(0.3);
+    EXPECT_TRUE(Walker()->climbing);
+    Teleport({-20.0f, 1.2f, 0.0f});
+    Run(0.3);
+    EXPECT_FALSE(Walker()->climbing);
+}
+
+TEST_F(SceneryInPlayTest, AMineOnThePathKillsThePlayerWhoStepsOnIt) {
+    EnterMission(6);
+    eng::GameObject* mine = Scenery(6, "Mine");
+    ASSERT_NE(mine, nullptr);
+    const eng::Ref<eng::GameObject> mineRef = mine;
+    const glm::vec3 at = mine->transform()->position();
+    Teleport(at + glm::vec3(0.0f, 1.1f, 0.0f));
+    Run(1.0);
+    EXPECT_LE(Blood(), 0.0f);
+    Run(2.0);
+    EXPECT_FALSE(mineRef) << "the mine goes once its blast has sounded";
+}
+
+TEST_F(SceneryInPlayTest, AHealthPickupHealsThroughTheRig) {
+    EnterMission(1);
+    eng::GameObject* pickup = Scenery(1, "HealthPickup");
+    ASSERT_NE(pickup, nullptr);
+    const eng::Ref<eng::GameObject> ref = pickup;
+    PlayerRManager::GetPlayer()->blood = 50.0f;
+    pickup->SendMessage("PickUpItem");
+    Run(0.1);
+    EXPECT_FLOAT_EQ(Blood(), 75.0f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneryInPlayTest, TheTrapBringsOutTheBurningBarrelThatThenBlowsUp) {
+    EnterMission(1);
+    eng::GameObject* barrel = Scenery(1, "FuseBarrel");
+    ASSERT_NE(barrel, nullptr);
+    const eng::Ref<eng::GameObject> ref = barrel;
+    EXPECT_FALSE(barrel->activeSelf()) << "hidden until the trap is sprung";
+    Teleport({20.0f, 1.1f, -19.5f});
+    Run(0.5);
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(barrel->activeSelf());
+    const float before = Blood();
+    Run(4.0);
+    EXPECT_LT(Blood(), before) << "the blast reached the player 3 m away";
+    Run(3.0);
+    EXPECT_FALSE(ref) << "the barrel goes once its blast has sounded";
+}
+
+}  // namespace
