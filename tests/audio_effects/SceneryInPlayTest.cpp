@@ -1,6 +1,7 @@
 // The scenery of the real maps with the real player rig: water, ladders, mines, pickups and the
 // fuse-barrel trap work as placed.
 
+#include <algorithm>
 #include <glm/vec3.hpp>
 
 #include "core/GameR.h"
@@ -97,6 +98,23 @@ TEST_F(SceneryInPlayTest, TheTrapBringsOutTheBurningBarrelThatThenBlowsUp) {
     EXPECT_LT(Blood(), before) << "the blast reached the player 3 m away";
     Run(3.0);
     EXPECT_FALSE(ref) << "the barrel goes once its blast has sounded";
+}
+
+TEST_F(SceneryInPlayTest, TheLiftShuttlesOverItsShaftWhoseBottomCrushes) {
+    EnterMission(1);
+    eng::GameObject* lift = Scenery(1, "Lift");
+    ASSERT_NE(lift, nullptr);
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 600; ++i) {  // ten seconds: more than one trip each way
+        Frame();
+        low = std::min(low, lift->transform()->position().y);
+        high = std::max(high, lift->transform()->position().y);
+    }
+    EXPECT_NEAR(low, -0.1f, 0.1f) << "level with the yard at the bottom";
+    EXPECT_NEAR(high, 7.2f, 0.1f) << "level with the warehouse roof at the top";
+    Teleport({33.4f, -1.2f, 15.25f});  // fallen into the open shaft
+    Run(0.3);
+    EXPECT_LE(Blood(), 0.0f);
 }
 
 }  // namespace
