@@ -301,12 +301,16 @@ class MapBuilder:
             obj("Trail", children=[burst("Wake", foam, 6, 0.6, 0.5, 80, 0.2)]),
             burst("Ripple", (0.8, 0.9, 0.95, 0.5), 8, 0.3, 1.0, 90, 0.3, loop=True, rate=4),
             burst("Bubbles", (0.7, 0.85, 0.95, 0.6), 40, 0.4, 2.5, 60, 0.04, loop=True, rate=12),  # under water only
+            # Water lapping at the quays, heard above the surface and held while the player is under it.
+            obj("Lapping", position=[0, num(size[1] / 2), 0], components=[
+                comp("AudioSource", clip="sounds/world/water_lap.wav", loop=True, playOnAwake=True, volume=0.6,
+                     spatialBlend=1.0, minDistance=6.0, maxDistance=40.0, rolloffMode=1)]),
         ]
         self.water = obj("Water", tag="Water", position=vec(center), components=[
             comp("BoxCollider", isTrigger=True, size=vec(size)),
             comp("WaterZone", underwaterSound="sounds/world/underwater.wav", waterPlane=f"{root}/WaterPlane",
                  rippleEffect=f"{root}/Ripple", particlesEffect=f"{root}/Bubbles", waterSplash=f"{root}/Splash",
-                 splashTrail=f"{root}/Trail", underwaterFogColor=[0.1, 0.27, 0.33, 1],
+                 splashTrail=f"{root}/Trail", aboveWaterAudioSources=[f"{root}/Lapping"], underwaterFogColor=[0.1, 0.27, 0.33, 1],
                  underwaterLightColor=[0.12, 0.25, 0.3, 1]),
         ], children=[plane] + effects)
 

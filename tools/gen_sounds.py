@@ -517,6 +517,7 @@ def world_sounds():
                                                                                   decay_env(0.4, 0.1)))), 0.8)
     out["world/underwater"] = ambience(780, 2.55, 180, 40, 0.5)
     out["world/fire_loop"] = ambience(790, 1.5, 2200, 70, 0.35)
+    out["world/water_lap"] = ambience(795, 2.55, 650, 62, 0.3)
     out["world/crystal_hum"] = normalise(mix(*[gain(osc(f, 1.0), 0.3) for f in (220, 331, 442.5)],
                                              [0.2 * math.sin(TAU * 2 * i / RATE) for i in range(n_of(1.0))]), 0.4)
     return out

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <glm/vec3.hpp>
 
+#include "audio_effects/WaterZone.h"
 #include "core/GameR.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/components/PhysicsComponents.h"
 #include "engine/render/RenderSettings.h"
 #include "player/FPSRigidBodyWalker.h"
@@ -37,8 +39,18 @@ TEST_F(SceneryInPlayTest, TheDocksBasinIsWaterToSwimAndDiveIn) {
     EnterMission(4);
     ASSERT_NE(Player(), nullptr);
     const glm::vec4 dryFog = eng::RenderSettings::fogColor;
+    eng::GameObject* lapping = eng::GameObject::Find("Map4/Water/Lapping");
+    ASSERT_NE(lapping, nullptr);
+    auto* above = lapping->GetComponent<eng::AudioSource>();
+    auto* zone = eng::GameObject::FindWithTag("Water")->GetComponent<WaterZone>();
+    ASSERT_NE(zone, nullptr);
+    ASSERT_EQ(zone->aboveWaterAudioSources.size(), 1u);
+    EXPECT_EQ(zone->aboveWaterAudioSources[0].Get(), above);
+    EXPECT_TRUE(above->isPlaying());
     Teleport({0.0f, -2.5f, 14.0f});  // well under the surface at -1
     Run(0.5);
+    EXPECT_FALSE(above->isPlaying()) << "the sounds above water hold while under it";
+    EXPECT_TRUE(zone->audioSource->isPlaying()) << "the underwater loop";
     EXPECT_TRUE(Walker()->inWater);
     EXPECT_TRUE(Walker()->swimming);
     EXPECT_TRUE(Walker()->holdingBreath) << "the camera is under the surface";
