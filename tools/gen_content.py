@@ -65,6 +65,7 @@ WATER_COLOUR = (0.16, 0.34, 0.42, 0.8)
 # Scenery: pickups and the supply chest stand on this layer, which the navigation mesh leaves out and
 # the use ray sees.
 SCENERY_LAYER = 2
+PICKUP_HEIGHT = 0.9  # m above the floor
 # The layers a mine may stand on: the walkable ones (0 and 27-31), as a signed 32-bit int.
 WALKABLE_MASK = (1 | (0x1F << 27)) - (1 << 32)
 EXPLOSION_TEMPLATE = "templates/effects/Explosion.json"
@@ -326,13 +327,14 @@ class MapBuilder:
 
     def pickup(self, kind, x, y, z, **fields):
         """A spinning "Usable" box the use ray sends "PickUpItem"; kind HealthPickup, AmmoPickup or
-        WeaponPickup. It stands on layer 2, off the walkable layers."""
+        WeaponPickup. It floats at waist height, within the use ray's reach of a player looking at it,
+        on layer 2, off the walkable layers."""
         look = {"HealthPickup": ("pickup_health", [0.45, 0.3, 0.3], "sounds/world/pickup_health.wav"),
                 "AmmoPickup": ("pickup_ammo", [0.5, 0.3, 0.35], "sounds/world/pickup_ammo.wav"),
                 "WeaponPickup": ("pickup_weapon", [0.9, 0.2, 0.3], "sounds/world/pickup_weapon.wav")}[kind]
         material, size, sound = look
         name = self.unique(kind.replace("Pickup", "") + "Pickup")
-        return self.place(obj(name, tag="Usable", layer=SCENERY_LAYER, position=vec([x, y + size[1] / 2 + 0.05, z]),
+        return self.place(obj(name, tag="Usable", layer=SCENERY_LAYER, position=vec([x, y + PICKUP_HEIGHT, z]),
                               components=[comp("MeshRenderer", mesh="box", meshSize=size,
                                                materials=[scenery_material_path(material)]),
                                           comp("BoxCollider", size=size),

@@ -2,15 +2,22 @@
 // fuse-barrel trap work as placed.
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "audio_effects/WaterZone.h"
 #include "core/GameR.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "engine/physics/components/PhysicsComponents.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/PlayerRManager.h"
+#include "player/PlayerWeapons.h"
+#include "player/SmoothMouseLook.h"
 #include "tests/audio_effects/MissionFixture.h"
 
 namespace {
@@ -127,6 +134,39 @@ TEST_F(SceneryInPlayTest, TheLiftShuttlesOverItsShaftWhoseBottomCrushes) {
     Teleport({33.4f, -1.2f, 15.25f});  // fallen into the open shaft
     Run(0.3);
     EXPECT_LE(Blood(), 0.0f);
+}
+
+TEST_F(SceneryInPlayTest, ThePlayerLookingAtAPickupTakesItWithTheUseKey) {
+    EnterMission(1);
+    eng::GameObject* pickup = Scenery(1, "HealthPickup");
+    ASSERT_NE(pickup, nullptr);
+    const eng::Ref<eng::GameObject> ref = pickup;
+    eng::GameObject* view = eng::GameObject::FindWithTag("FPSCamera");
+    ASSERT_NE(view, nullptr);
+    auto* look = view->GetComponent<SmoothMouseLook>();
+    ASSERT_NE(look, nullptr);
+    look->rotationY = -20.0f;   // looking down a little
+    look->rotationX += 220.0f;  // towards the container behind the pickup (west)
+    Run(0.3);
+    // Stand so that the pickup lies 1.2 m ahead of the camera, on the floor where the player lands.
+    const eng::Transform* cam = PlayerWeapons::FindMainCamera()->transform();
+    glm::vec3 ahead = cam->forward();
+    ahead.y = 0.0f;
+    ahead = glm::normalize(ahead);
+    glm::vec3 shift = pickup->transform()->position() - ahead * 1.2f - cam->position();
+    shift.y = 0.0f;
+    Teleport(Player()->transform()->position() + shift);
+    Run(0.6);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::Physics::Raycast(cam->position(), cam->forward(), hit, 2.0f));
+    ASSERT_EQ(hit.gameObject, pickup) << "the view rests on " << hit.gameObject->name;
+    PlayerRManager::GetPlayer()->blood = 50.0f;
+    eng::Input::state().KeyDown(eng::KeyCode::E);
+    Run(0.1);
+    eng::Input::state().KeyUp(eng::KeyCode::E);
+    Run(0.1);
+    EXPECT_FLOAT_EQ(Blood(), 75.0f);
+    EXPECT_FALSE(ref);
 }
 
 }  // namespace
