@@ -111,7 +111,10 @@ void HealthPickup::PickUpItem() {
     eng::GameObject* player = playerObj.Get();
     auto* fps = player ? player->GetComponent<FPSPlayer>() : nullptr;
     if (!fps) return;
-    if (PlayerRManager::GetPlayer()->blood < fps->maximumHitPoints) {
+    // Full is where a heal stops: below the player's maximum, a heal cannot lift health past its
+    // ceiling, and a pickup used there would be spent for nothing.
+    const float full = std::min(fps->maximumHitPoints, FPSPlayer::kHealCeiling);
+    if (PlayerRManager::GetPlayer()->blood < full) {
         fps->SendMessage("HealPlayer", healthToAdd);
         PlayAt(pickupSound, myTransform.Get());
         if (removeOnUse) eng::Destroy(gameObject());

@@ -104,16 +104,26 @@ protected:
 };
 
 TEST_F(PickupsTest, HealthHealsBelowFullAndStaysAtFull) {
-    Pickup<HealthPickup>()->SendMessage("PickUpItem");
-    Frames(1);
-    EXPECT_FALSE(Gone());
-    EXPECT_EQ(OneShots(fullSound), 1);
-    PlayerRManager::GetPlayer()->blood = 50.0f;
-    eng::GameObject::Find("Pickup")->SendMessage("PickUpItem");
-    Frames(1);
-    EXPECT_TRUE(Gone());
-    EXPECT_FLOAT_EQ(PlayerRManager::GetPlayer()->blood, 75.0f);
-    EXPECT_EQ(OneShots(pickupSound), 1);
+    // Full is the player's maximum, or the heal ceiling when the maximum lies above it (the rig's 200).
+    struct Case {
+        float maximum, blood, after;
+        bool used;
+    } cases[] = {{100.0f, 100.0f, 100.0f, false},
+                 {200.0f, 100.0f, 100.0f, false},
+                 {100.0f, 50.0f, 75.0f, true},
+                 {60.0f, 60.0f, 60.0f, false},
+                 {200.0f, 90.0f, 100.0f, true}};
+    for (const Case& c : cases) {
+        fps->maximumHitPoints = c.maximum;
+        PlayerRManager::GetPlayer()->blood = c.blood;
+        Pickup<HealthPickup>()->SendMessage("PickUpItem");
+        Frames(1);
+        EXPECT_FLOAT_EQ(PlayerRManager::GetPlayer()->blood, c.after) << c.maximum << " " << c.blood;
+        EXPECT_EQ(Gone(), c.used) << c.maximum << " " << c.blood;
+        EXPECT_EQ(OneShots(c.used ? pickupSound : fullSound), 1) << c.maximum << " " << c.blood;
+        if (!Gone()) eng::Destroy(eng::GameObject::Find("Pickup"));
+        eng::Engine::Frame(1.5);  // the sound ends
+    }
 }
 
 TEST_F(PickupsTest, AmmunitionFillsUpToTheMaximumAndThenIsRefused) {
