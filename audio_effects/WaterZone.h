@@ -1,7 +1,7 @@
 #pragma once
 // Water: a trigger volume whose collider's top face is the surface. The walker inside swims; with the
 // camera under the surface the scene switches to an underwater look and sound until it comes up again
-// inside a water volume. Entries from the air splash. WaterSimple scrolls the surface material.
+// inside a water volume. Entries from the air splash.
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -88,12 +88,4 @@ private:
     static void SetEmission(eng::ParticleSystem* ps, bool on, bool withRenderer);
 
     bool rigMissingLogged = false;
-};
-
-/// The water surface's material: its two wave layers scroll with game time.
-class WaterSimple : public eng::Component {
-    ENG_COMPONENT(WaterSimple);
-
-protected:
-    void Update() override;
 };

@@ -1,7 +1,8 @@
 // Ladders and ledges on the real physics world: the walker's flags while inside and on leaving, the
 // crouch command read in the trigger callbacks, and a ledge that pulls once until re-armed.
 
-#include "audio_effects/ClimbVolumes.h"
+#include "audio_effects/EdgeClimbTrigger.h"
+#include "audio_effects/Ladder.h"
 #include "engine/physics/components/PhysicsComponents.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "screens/PlayUI.h"

@@ -7,8 +7,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
-#include "audio_effects/EffectParts.h"
+#include "audio_effects/BBFull.h"
+#include "audio_effects/EffectAdapte.h"
 #include "audio_effects/EffectsManagerR.h"
+#include "audio_effects/FadeOutDecals.h"
 #include "core/GamePlayR.h"
 #include "core/GameResR.h"
 #include "engine/render/Camera.h"

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "audio_effects/Pickups.h"
+#include "audio_effects/AmmoPickup.h"
+#include "audio_effects/HealthPickup.h"
+#include "audio_effects/MonsterTrigger.h"
+#include "audio_effects/WeaponPickup.h"
 #include "core/GameR.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/components/PhysicsComponents.h"

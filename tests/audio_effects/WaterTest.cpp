@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "audio_effects/WaterSimple.h"
 #include "audio_effects/WaterZone.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/components/PhysicsComponents.h"

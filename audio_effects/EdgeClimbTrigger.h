@@ -1,34 +1,13 @@
 #pragma once
-// Trigger volumes that take the walker off its feet: a ladder it climbs while inside, a ledge that
-// pulls it up once until its activator re-arms it.
+// A ledge: a trigger volume that pulls the walker up and over once, then waits for its activator (a
+// second volume) to re-arm it.
 
 #include "engine/physics/components/CollisionListener.h"
 #include "engine/scene/Scene.h"
 
-class FPSRigidBodyWalker;
 namespace eng {
 class Collider;
 }
-
-/// Finds the player object through the main camera's kick component. Without one it logs, once per
-/// `logged` flag (none: silently), and returns null.
-eng::GameObject* FindPlayerObject(const char* who, bool* logged);
-
-class Ladder : public eng::Component, public eng::ICollisionListener {
-    ENG_COMPONENT(Ladder);
-
-    eng::Ref<eng::GameObject> playerObj;
-    bool playClimbingAudio = true;
-
-    void OnTriggerStay(eng::Collider& other) override;
-    void OnTriggerExit(eng::Collider& other) override;
-
-protected:
-    void Start() override;
-
-private:
-    bool rigMissingLogged = false;
-};
 
 class EdgeClimbTrigger : public eng::Component, public eng::ICollisionListener {
     ENG_COMPONENT(EdgeClimbTrigger);
