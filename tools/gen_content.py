@@ -906,6 +906,7 @@ def scenery2(m):
     m.pickup("AmmoPickup", 25.3, kerb, 25.6, weaponNumber=5)
     m.pickup("WeaponPickup", 30, kerb, 23.4, weaponNumber=7)
     m.turntable(34, kerb, 28)
+    m.fan("FanRotate2", -8.85, 3.5, 14, 1.0, 160.0)  # an extractor in the east face of a block
     m.glow("NeonSign", 8.9, 4.5, 15, [0.1, 1.2, 4.0], "neon", [
         {"mShaderProperty": "_Color", "mMotionProperty": 0, "mSpeed": 0.5,
          "mGradient": {"colorKeys": [[0, 0.2, 0.9, 1], [0.5, 1, 0.2, 0.8], [1, 0.2, 0.9, 1]]}}])

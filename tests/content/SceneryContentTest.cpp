@@ -105,6 +105,7 @@ TEST_F(SceneryContentTest, EveryKindOfSceneryStandsInSomeMap) {
                                          "MovingPlatform",
                                          "MovingElevator",
                                          "FanRotate1",
+                                         "FanRotate2",
                                          "FanRotate3",
                                          "Rotate",
                                          "Move",
