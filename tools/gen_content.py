@@ -414,7 +414,8 @@ class MapBuilder:
             return
         lip = self.unique(name + "Ledge")
         lsize = [1.0, 1.0, 0.8] if along_x else [0.8, 1.0, 1.0]
-        self.place(obj(lip, position=vec([x + fx * 0.2, top + 0.2, z + fz * 0.2]), components=[
+        # Wholly off the wall's top, so walking along the edge above does not set it off.
+        self.place(obj(lip, position=vec([x + fx * 0.45, top + 0.2, z + fz * 0.45]), components=[
             comp("BoxCollider", size=vec(lsize), isTrigger=True), comp("EdgeClimbTrigger")]))
         self.place(obj(self.unique(name + "Rearm"), position=vec([x + fx * 1.2, bottom + 1.0, z + fz * 1.2]),
                        components=[comp("BoxCollider", size=[1.2, 2.0, 1.2], isTrigger=True),

@@ -2,6 +2,7 @@
 // fuse-barrel trap work as placed.
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
@@ -167,6 +168,29 @@ TEST_F(SceneryInPlayTest, ThePlayerLookingAtAPickupTakesItWithTheUseKey) {
     Run(0.1);
     EXPECT_FLOAT_EQ(Blood(), 75.0f);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneryInPlayTest, AClimberComesUpTheBasinLadderOntoTheQuay) {
+    EnterMission(4);
+    auto* look = eng::GameObject::FindWithTag("FPSCamera")->GetComponent<SmoothMouseLook>();
+    // Face the quay wall (south, -z) from the water.
+    const glm::vec3 f = PlayerWeapons::FindMainCamera()->transform()->forward();
+    look->rotationX += 180.0f - glm::degrees(std::atan2(f.x, f.z));
+    Teleport({-12.0f, -2.2f, 4.6f});
+    Run(0.3);
+    eng::Input::state().TouchDown(0, {200, 200});
+    Run(0.1);
+    eng::Input::state().TouchMove(0, {200, 330});  // the stick forward
+    float highest = -10.0f;
+    for (int i = 0; i < 240 && Player()->transform()->position().z > 3.5f; ++i) {
+        Frame();
+        highest = std::max(highest, Player()->transform()->position().y);
+    }
+    eng::Input::state().TouchUp(0);
+    Run(0.5);
+    const glm::vec3 at = Player()->transform()->position();
+    EXPECT_LT(at.z, 3.8f) << "up onto the quay (highest " << highest << ")";
+    EXPECT_GT(at.y, 0.0f) << "standing on the quay";
 }
 
 }  // namespace
