@@ -8,6 +8,7 @@
 #include "screens/BtnClick.h"
 #include "screens/CommonUI.h"
 #include "screens/HideAndroidButtons.h"
+#include "screens/MapVesk.h"
 #include "screens/MenuVesk.h"
 #include "screens/OverUI.h"
 #include "screens/PanelMovers.h"
@@ -19,19 +20,39 @@
 
 namespace {
 
+// The menu scene's screens and the older screen set, as the router, the top bar and the mission
+// screens reach them.
+void BindHubScreenOps() {
+    ScreenOps::Bind("PlayRateVesk.PlayRateBtnResponse", [](bool) {
+        if (PlayRateVesk* s = PlayRateVesk::playRateScript.Get()) s->PlayRateBtnResponse();
+    });
+    ScreenOps::Bind("PlayRateVesk.ShowPlayRate", [](bool) {
+        if (PlayRateVesk* s = PlayRateVesk::playRateScript.Get()) s->ShowPlayRate();
+    });
+    ScreenOps::Bind("ExitVesk.ShowExit", [](bool b) {
+        if (ExitVesk* s = ExitVesk::exitScript.Get()) s->ShowExit(b);
+    });
+}
+
 // The operations the router and the top bar reach, on each screen's class-level instance. Screens
 // not built yet have no binding, so their routes skip them.
 void BindScreenOps() {
     ScreenOps::Bind("PlayUI.PlayBtnResponse", [](bool) {
         if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->PlayBtnResponse();
     });
+    BindHubScreenOps();
 }
 
 }  // namespace
 
 void RegisterScreens() {
-    RegisterComponentTypes<PlayUI, MenuVesk, StoreVesk, AdjustGui, AdjustMinMap, OverUI, CommonUI,
-                           ShowMessage, AlphaTween, HideAndroidButtons, ScrollViewPanel, SubPanelPosition,
+    RegisterComponentTypes<MenuVesk, ExitVesk, PlayRateVesk, MapVesk, LevelInfoVesk>();
+    eng::RegisterClassFields<ExitVesk>("ExitVesk");
+    eng::RegisterClassFields<PlayRateVesk>("PlayRateVesk");
+    eng::RegisterClassFields<MapVesk>("MapVesk");
+    eng::RegisterClassFields<LevelInfoVesk>("LevelInfoVesk");
+    RegisterComponentTypes<PlayUI, StoreVesk, AdjustGui, AdjustMinMap, OverUI, CommonUI, ShowMessage,
+                           AlphaTween, HideAndroidButtons, ScrollViewPanel, SubPanelPosition,
                            SubPanelPosition2, SubPanelPosition3, QDT>();
     eng::RegisterClassFields<PlayUI>("PlayUI");
     eng::RegisterClassFields<MenuVesk>("MenuVesk");

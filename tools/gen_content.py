@@ -830,16 +830,8 @@ def menu_scene():
         obj("Games", tag="Games", components=[comp("GameSoundResR", **menu_bank_fields())]),
         obj("GameSoundManager", components=[comp("GameSoundManager")]),
         obj("LoadLevelUnDestroy", components=[comp("LoadLevelUnDestroy")]),
-        obj("UI Root", components=[
-            comp("AdjustGui"),
-            comp("MenuVesk", menuObj="@UI Root/Menu"),
-            comp("StoreVesk"),
-            comp("Loading", loadObj="@UI Root/Loading"),
-        ], children=[
-            obj("Menu", active=False),
-            obj("Store", active=False),
-            obj("Loading", active=False),
-        ]),
+        # The screens' widget trees come from tools/gen_screens.py.
+        {"template": "templates/ui/Hub.json", "name": "UI Root"},
     ]}
 
 
