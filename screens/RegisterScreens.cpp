@@ -5,7 +5,9 @@
 #include "engine/ui/UIEventSystem.h"
 #include "screens/AdjustGui.h"
 #include "screens/AlphaTween.h"
+#include "screens/Armory.h"
 #include "screens/BtnClick.h"
+#include "screens/ClassicScreens.h"
 #include "screens/CommonUI.h"
 #include "screens/HideAndroidButtons.h"
 #include "screens/MapVesk.h"
@@ -17,6 +19,8 @@
 #include "screens/ScreenOps.h"
 #include "screens/ShowMessage.h"
 #include "screens/StoreVesk.h"
+#include "screens/UpgradePopups.h"
+#include "screens/WeaponOffers.h"
 
 namespace {
 
@@ -41,6 +45,7 @@ void BindScreenOps() {
         if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->PlayBtnResponse();
     });
     BindHubScreenOps();
+    BindClassicScreenOps();
 }
 
 }  // namespace
@@ -51,6 +56,30 @@ void RegisterScreens() {
     eng::RegisterClassFields<PlayRateVesk>("PlayRateVesk");
     eng::RegisterClassFields<MapVesk>("MapVesk");
     eng::RegisterClassFields<LevelInfoVesk>("LevelInfoVesk");
+    RegisterComponentTypes<ModeUI, MapUI, MapTween, LevelUI, LevelInfoUI, ProgressUI, SettingUI, KeFu,
+                           GCountAndAiUI>();
+    RegisterComponentTypes<AESWComm, WeaponUI, EquipUI, ShopUI, AttributeUI>();
+    RegisterComponentTypes<UpgradeBtnClick, UpgradeUI, UpgradeTjUI, RecommandEquiped, TJWpUI,
+                           ImgWpRecommend>();
+    eng::RegisterClassFields<ModeUI>("ModeUI");
+    eng::RegisterClassFields<MapUI>("MapUI");
+    eng::RegisterClassFields<LevelUI>("LevelUI");
+    eng::RegisterClassFields<LevelInfoUI>("LevelInfoUI");
+    eng::RegisterClassFields<ProgressUI>("ProgressUI");
+    eng::RegisterClassFields<SettingUI>("SettingUI");
+    eng::RegisterClassFields<KeFu>("KeFu");
+    eng::RegisterClassFields<GCountAndAiUI>("GCountAndAiUI");
+    eng::RegisterClassFields<AESWComm>("AESWComm");
+    eng::RegisterClassFields<WeaponUI>("WeaponUI");
+    eng::RegisterClassFields<EquipUI>("EquipUI");
+    eng::RegisterClassFields<ShopUI>("ShopUI");
+    eng::RegisterClassFields<AttributeUI>("AttributeUI");
+    eng::RegisterClassFields<UpgradeBtnClick>("UpgradeBtnClick");
+    eng::RegisterClassFields<UpgradeUI>("UpgradeUI");
+    eng::RegisterClassFields<UpgradeTjUI>("UpgradeTjUI");
+    eng::RegisterClassFields<RecommandEquiped>("RecommandEquiped");
+    eng::RegisterClassFields<TJWpUI>("TJWpUI");
+    eng::RegisterClassFields<WeaponRecommend>("WeaponRecommend");
     RegisterComponentTypes<PlayUI, StoreVesk, AdjustGui, AdjustMinMap, OverUI, CommonUI, ShowMessage,
                            AlphaTween, HideAndroidButtons, ScrollViewPanel, SubPanelPosition,
                            SubPanelPosition2, SubPanelPosition3, QDT>();

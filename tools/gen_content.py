@@ -835,6 +835,14 @@ def menu_scene():
     ]}
 
 
+def classic_menu_scene():
+    """The older mode, armory, map and level screens, in a scene of their own."""
+    return {"objects": [
+        obj("Games", tag="Games", components=[comp("GameSoundResR", **menu_bank_fields())]),
+        {"template": "templates/ui/Classic.json", "name": "UI Root"},
+    ]}
+
+
 def gameplay_root():
     modes = ["LevelModeManager", "BreakBombModeManager", "HostageRescueModeManager", "GangsterQModeManager",
              "EliteQModeManager", "ZombieQModeManager"]
@@ -870,6 +878,7 @@ def compact(value, indent=0):
 
 def outputs(data_dir):
     files = {"scenes/UI2.json": json.dumps(menu_scene(), indent=2),
+             "scenes/ClassicMenu.json": json.dumps(classic_menu_scene(), indent=2),
              "templates/GamePlay.json": json.dumps(gameplay_root(), indent=2),
              "templates/SdkLoading.json": compact(sdk_loading_template())}
     sprites = weapon_sprites(data_dir)

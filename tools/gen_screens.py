@@ -408,6 +408,303 @@ def hub(weapon_count):
     ])]}
 
 
+# ---- The older screen set (its own scene) ------------------------------------------------------------
+
+CROOT = "UI Root"
+
+
+def routed(name, pos, size, text=None, icon=None, color=BLUE, depth=20, active=None, children=None, font=FONT,
+           shape="RoundedRect", icon_size=None):
+    """A button the router handles (no binding of its own)."""
+    return button(name, pos, size, text, icon, target=None, color=color, depth=depth, active=active,
+                  children=children, font=font, shape=shape, icon_size=icon_size)
+
+
+def screen(name, children, comps=None, depth=0):
+    """An always-active screen object whose child "Panel" the screen shows and hides."""
+    return obj(name, components=comps or [comp(name)], children=[
+        obj("Panel", children=_raise(children, depth) if depth else children)])
+
+
+def top_bar():
+    p = f"{CROOT}/TopBar"
+    return obj("TopBar", components=[comp("CommonUI", coins=f"@{p}/Coins", modeSprite=f"@{p}/ModeSprite")],
+               children=_raise([
+                   sprite("Bar", (0, 218), (800, 44), "White", color=[0.1, 0.13, 0.2, 1], depth=10),
+                   routed("SwitchMode", (-330, 218), (130, 36), "MODES", "IconBack", color=GREY, font=16),
+                   sprite("ModeSprite", (-230, 218), (34, 34), "competive", depth=30),
+                   sprite("CoinIcon", (130, 218), (30, 30), "IconCoins", color=GOLD, depth=30),
+                   label("Coins", (195, 218), (100, 30), "0", color=GOLD, align=0),
+                   routed("BeginButtom", (330, 218), (130, 36), "NEXT", "IconPlay", color=GREEN, font=16),
+               ], 400))
+
+
+def mode_ui():
+    cards = []
+    for i, (n, t, ic) in enumerate([("competivebtn", "COMPETITIVE", "competive"), ("zombiebtn", "ZOMBIES", "zombie 1"),
+                                    ("elitebtn", "ELITE", "elite")]):
+        cards.append(routed(n, (-250 + 250 * i, 10), (220, 220), None, None, color=BOX, children=[
+            sprite("Selected", (0, 0), (232, 232), "Panel", color=HIGHLIGHT, depth=19, active=False),
+            sprite("Icon", (0, 30), (110, 110), ic, depth=30),
+            label("Text", (0, -70), (200, 36), t, font=24)]))
+    return screen("ModeUI", [backdrop(), label("Title", (0, 160), (500, 40), "CHOOSE A MODE", font=TITLE_FONT, color=GOLD),
+                             *cards, routed("BeginButtom", (0, -170), (220, 56), "CONTINUE", "IconPlay", color=GREEN)], depth=100)
+
+
+def armory():
+    tabs = []
+    for i, (n, t, ic) in enumerate([("0Weapon", "WEAPONS", "IconWeapon"), ("1Equip", "GEAR", "Armor" + "Combat"),
+                                    ("2Shop", "BUNDLES", "IconShop"), ("3Nature", "PROFILE", "IconRank")]):
+        tabs.append(routed(n, (-300 + 135 * i, 170), (130, 40), t, ic, color=GREY, font=16, children=[
+            sprite("Pitch", (0, -24), (130, 5), "White", color=HIGHLIGHT, depth=30, active=False)]))
+    types = ["0All", "1HeavyWeapon", "2Pace", "3Scatter", "4Snipe", "5HandGun", "6MainGun", "7SubGun"]
+    type_text = ["ALL", "HEAVY", "RIFLE", "SHOTGUN", "SNIPER", "PISTOL", "MAIN", "SIDE"]
+    type_btns = [routed(n, (-345 + 98 * i, 125), (92, 30), type_text[i], None, color=WHITE, font=14, shape="Panel")
+                 for i, n in enumerate(types)]
+    row = sprite("Weapon", (0, 65), (230, 66), "Panel", color=WHITE, depth=20, active=False,
+                 extra=[comp("UIButton"), comp("UIDragScrollView")],
+                 children=[sprite("GunSprite", (0, 0), (160, 60), "M4", depth=30)])
+    weapon_list = obj("List", position=v3(-270, -60), components=[
+        comp("UIPanel", clipping=True, clipRegion=[0, 0, 240, 280]), comp("UIScrollView", movement=1)],
+        children=[obj("Rows", children=[row])])
+    cap = lambda n, x, y, t: label(n, (x, y), (110, 24), t, align=0, font=15, color=[0.7, 0.75, 0.85, 1])
+    val = lambda n, x, y: label(n, (x, y), (80, 24), "", align=2, font=15)
+    lvs = [sprite(f"Lv{k + 1}", (-60 + 30 * k, -20), (24, 24), "Star", color=GOLD, depth=30) for k in range(5)]
+    at(CROOT, "Armory", "Frame", "WeaponPanel", "Detail")
+    attack = slider("Attack", (115, -15), (230, 14), depth=20, progress=True)
+    at(CROOT, "Armory", "Frame", "AttributePanel")
+    defence = slider("Defense", (0, -55), (300, 16), progress=True)
+    detail = group("Detail", (110, -55), [
+        sprite("Frame", (0, 0), (520, 290), "Panel", color=BOX, depth=10),
+        sprite("SelectedWp", (-130, 90), (192, 72), "M4", depth=30),
+        label("Name", (-130, 40), (240, 30), "", font=22),
+        group("Lvs", (-130, 20), lvs),
+        cap("DamageCaption", 40, 115, "Damage"), val("Damage", 190, 115),
+        cap("FRateCaption", 40, 90, "Fire rate"), val("FRate", 190, 90),
+        cap("ReloadCaption", 40, 65, "Reload"), val("Reload", 190, 65),
+        cap("ClipCapacityCaption", 40, 40, "Magazine"), val("ClipCapacity", 190, 40),
+        cap("ClipSizeCaption", 40, 15, "Spare"), val("ClipSize", 190, 15),
+        attack,
+        group("Locked", (-130, -70), [sprite("Lock", (-70, 0), (30, 30), "IconLock", depth=30),
+                                      group("Price", (20, 0), [label("UnlockPrice", (0, 0), (140, 28), "", color=GOLD)]),
+                                      label("Hint", (0, -35), (240, 24), "Buy it in the store hub", font=14)]),
+        group("UpgradeGroup", (115, -70), [label("UpgradeTo", (-50, 20), (150, 24), "", font=15),
+                                           label("UpgradePrice", (-50, -5), (150, 24), "", color=GOLD, font=15),
+                                           label("MaxedLv", (-50, 5), (150, 24), "LV MAX", color=GOLD, font=15),
+                                           routed("Upgrade", (75, 8), (100, 40), "UP", "IconUpgrade", color=GREEN)]),
+        routed("Equip", (-60, -115), (150, 40), "EQUIP", "IconEquip", color=GREEN),
+        sprite("Equiped", (-60, -115), (150, 40), "RoundedRect", color=GREY, depth=20, children=[
+            label("Text", (0, 0), (140, 36), "EQUIPPED")]),
+        routed("ClipSprite", (120, -115), (170, 40), "AMMO x5", "IconClip"),
+    ])
+    weapon_panel = obj("WeaponPanel", children=[group("Types", (0, 0), type_btns), weapon_list, detail,
+                                                sprite("UpgradeEf", (0, 0), (160, 160), "Star", color=GOLD, depth=60,
+                                                       active=False)])
+    item = group("Frame", (-120, 60), active=False, children=[
+        sprite("Bg", (0, 0), (400, 92), "Panel", color=BOX, depth=20),
+        sprite("Mine", (-160, 0), (64, 64), "GloveGrip", depth=30),
+        label("Title", (-40, 28), (180, 26), "", align=0, font=16),
+        label("desc", (-40, 4), (180, 40), "", align=0, font=12),
+        label("Num", (-40, -30), (120, 22), "", align=0, font=14, color=GOLD),
+        label("price", (70, -30), (80, 22), "", font=14, color=GOLD),
+        routed("ButtonBuy", (130, 18), (110, 40), None, None, color=GREEN),
+        label("buycount", (130, 18), (110, 40), "", font=13),
+        routed("ButtonEquip", (130, -24), (110, 32), None, None, color=GREY),
+        label("equip", (130, -24), (110, 32), "", font=14),
+    ])
+    classes = [routed(n, (-300 + 100 * i, 125), (96, 32), t, None, color=GREY, font=14)
+               for i, (n, t) in enumerate([("0Glove", "GLOVES"), ("1Bulletproof", "ARMOUR"), ("2Item1", "MEDKIT"),
+                                           ("3Item2", "GRENADE"), ("4Item3", "DECOY")])]
+    item_list = obj("List", position=v3(-140, -55), components=[
+        comp("UIPanel", clipping=True, clipRegion=[-120, -25, 410, 280]), comp("UIScrollView", movement=1)],
+        children=[obj("Rows", children=[item])])
+    slots = []
+    names = ["Gloves", "Armour", "Medkit", "Grenade", "Decoy", "Main", "Side"]
+    for k in range(7):
+        x, y = 220 + 90 * (k % 2) - (0 if k < 6 else 0), 100 - 60 * (k // 2)
+        kids = [sprite("Bg", (0, 0), (80, 54), "Panel", color=BOX, depth=20),
+                sprite("prop", (0, 0), (70 if k >= 5 else 44, 26 if k >= 5 else 44), "M4", depth=30),
+                label("Label", (0, 0), (76, 24), names[k], font=13)]
+        if k == 5:
+            kids.append(routed("5MainWeapon", (0, 0), (80, 54), None, None, color=[1, 1, 1, 0]))
+        if k == 6:
+            kids.append(routed("6SubWeapon", (0, 0), (80, 54), None, None, color=[1, 1, 1, 0]))
+        slots.append(group(f"Slot{k}", (x, y), kids))
+    equip_panel = obj("EquipPanel", active=False, children=[*classes, item_list, group("Equiped", (0, 0), slots)])
+    bundles = []
+    for n, (price, content) in enumerate([(20000, "10 grenades, 5 gloves,\n5 armour, 5 decoys,\n10 medkits"),
+                                          (15000, "10 grenades, 5 gloves,\n5 armour, 5 decoys,\n10 medkits"),
+                                          (10000, "10 grenades, 5 gloves,\n5 armour, 5 decoys,\n10 medkits"),
+                                          (5000, "5 grenades, 2 gloves,\n2 armour, 2 decoys,\n5 medkits")], start=1):
+        bundles.append(routed(f"buy{n}", (-270 + 180 * (n - 1), 0), (170, 230), None, None, color=BOX, children=[
+            sprite("Icon", (0, 70), (60, 60), "IconShop", depth=30),
+            label("Content", (0, 0), (160, 80), content, font=14),
+            label("Price", (0, -80), (160, 30), f"{price}", color=GOLD, font=20)]))
+    shop_panel = obj("ShopPanel", active=False, children=bundles)
+    attr = obj("AttributePanel", active=False, children=[
+        cap("CModeCaption", -250, 90, "Competitive"), label("CMode", (0, 90), (200, 26), "", align=0),
+        cap("EModeCaption", -250, 55, "Elite best"), label("EMode", (0, 55), (200, 26), "", align=0),
+        cap("ZModeCaption", -250, 20, "Zombie level"), label("ZMode", (0, 20), (200, 26), "", align=0),
+        cap("LevelCaption", -250, -15, "Defence level"), label("Level", (0, -15), (200, 26), "", align=0),
+        defence,
+        routed("UpgradeBtn", (0, -120), (240, 50), "UPGRADE DEFENCE", "IconUpgrade", color=GREEN),
+    ])
+    frame = obj("Frame", children=_raise([
+        backdrop(),
+        group("Tabs", (0, 0), tabs),
+        sprite("TabEf", (0, 0), (130, 44), "Panel", color=[1, 1, 1, 0.25], depth=25),
+        routed("Set", (260, 170), (44, 40), None, "IconSetting", color=GREY, icon_size=(28, 28)),
+        routed("KeFu", (310, 170), (44, 40), None, "IconHelp", color=GREY, icon_size=(28, 28)),
+        routed("BackButton", (360, 170), (44, 40), None, "IconBack", color=GREY, icon_size=(28, 28)),
+        weapon_panel, equip_panel, shop_panel, attr,
+    ], 100))
+    return obj("Armory", components=[comp("AESWComm"), comp("WeaponUI"), comp("EquipUI"), comp("ShopUI"),
+                                     comp("AttributeUI")], children=[frame])
+
+
+def recommend_ui():
+    items = []
+    props = [("Medkit", "Medkit"), ("Decoy", "Decoy"), ("Grenade", "GrenadeFrag"), ("Gloves", "GloveGrip"),
+             ("Armour", "ArmorLight")]
+    for k, (t, sp) in enumerate(props, start=1):
+        items.append(group(f"Item{k}", (-300 + 110 * (k - 1), -60), [
+            sprite("Bg", (0, 0), (100, 100), "Panel", color=BOX, depth=20),
+            sprite("prop", (0, 10), (56, 56), sp, depth=30),
+            label("Num", (30, -30), (40, 22), "", color=GOLD, font=16),
+            label("no", (0, 10), (90, 24), "none", font=14),
+            label("Caption", (0, 60), (100, 22), t, font=14),
+            routed(f"Add{k}", (0, -38), (90, 22), "+ ADD", None, color=GREEN, font=13)]))
+    return screen("RecommandEquiped", [
+        backdrop(), label("Title", (0, 165), (500, 36), "YOUR LOADOUT", font=TITLE_FONT, color=GOLD),
+        sprite("MainGun", (-240, 90), (192, 72), "M4", depth=30), routed("Replace1", (-240, 35), (150, 34), "CHANGE", None, color=GREY),
+        sprite("SubGun", (-40, 90), (192, 72), "Trg42", depth=30), routed("Replace2", (-40, 35), (150, 34), "CHANGE", None, color=GREY),
+        group("Props", (0, 0), items),
+        group("Recommend", (270, 60), [
+            sprite("Box", (0, 0), (220, 200), "Panel", color=BOX, depth=20),
+            label("Caption", (0, 80), (200, 24), "RECOMMENDED", font=15, color=GOLD),
+            sprite("Gun", (0, 35), (192, 72), "Sparrow", depth=30),
+            label("Name", (0, -10), (200, 26), ""),
+            label("Price", (10, -40), (150, 26), "", color=GOLD, active=True),
+            routed("UnlockGold", (0, -75), (160, 36), "BUY", "IconCoins", color=GREEN)]),
+        routed("BackBottom", (-320, -200), (130, 40), "ARMORY", "IconBack", color=GREY),
+    ], depth=100)
+
+
+def map_ui():
+    btns = [routed(f"{k}Map", (-280 + 140 * (k - 1), -150), (130, 60), None, None, color=WHITE, shape=f"map{k}",
+                   children=[label("Name", (0, 0), (120, 26), f"Map {k}", font=16)]) for k in range(1, 6)]
+    return screen("MapUI", [backdrop(), label("Title", (0, 165), (500, 36), "CHOOSE A MAP", font=TITLE_FONT, color=GOLD),
+                            sprite("Map", (0, 30), (400, 220), "map1", depth=20),
+                            group("LockDesc", (0, -70), [label("Text", (0, 0), (400, 28), "", color=GOLD)]),
+                            *btns, routed("BackBtn", (-320, -210), (130, 40), "BACK", "IconBack", color=GREY)], depth=100)
+
+
+def level_ui():
+    cells = []
+    for i in range(1, 8):
+        cells.append(group(f"Level{i}", (-270 + 90 * (i - 1), 0), [
+            routed("LevelSprite", (0, 0), (80, 80), None, None, color=WHITE, shape="LevelNormal"),
+            label("LevelNum", (0, 8), (60, 34), str(i), font=24, color=[0.1, 0.1, 0.15, 1]),
+            group("StarTrough", (0, -25), [sprite(n, (-20 + 20 * s, 0), (18, 18), "Star", color=GOLD, depth=31)
+                                           for s, n in enumerate(["StarLeft", "StarMid", "StarRight"])])]))
+    page = group("MapSprite", (0, 0), cells, active=False)
+    grid = obj("Grid", components=[comp("UIRect", size=v3(0, 0)), comp("UIGrid", cellWidth=700, cellHeight=120)],
+               children=[page])
+    return screen("LevelUI", [backdrop(), label("Title", (0, 165), (500, 36), "ZOMBIE LEVELS", font=TITLE_FONT, color=GOLD),
+                              obj("Pages", components=[comp("UIPanel", clipping=True, clipRegion=[0, 0, 700, 160]),
+                                                       comp("UIScrollView", movement=0)], children=[grid]),
+                              sprite("Selected", (0, 0), (90, 90), "Ring", color=HIGHLIGHT, depth=35),
+                              routed("BackSprite", (-320, -210), (130, 40), "BACK", "IconBack", color=GREY)], depth=100)
+
+
+def popup_box(w, h):
+    return sprite("Box", (0, 0), (w, h), "Panel", color=BOX, depth=20, extra=[
+        comp("TweenScale", **{"from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.2})])
+
+
+def level_info_ui():
+    return screen("LevelInfoUI", [backdrop(10, DIM), popup_box(440, 280),
+                                  label("Title", (0, 100), (400, 34), "", font=TITLE_FONT, color=GOLD),
+                                  label("Task1", (0, 50), (400, 28), ""), label("Task2", (0, 15), (400, 28), ""),
+                                  label("Task3", (0, -20), (400, 28), ""),
+                                  routed("Start", (-90, -95), (150, 46), "START", "IconPlay", color=GREEN),
+                                  routed("Close", (90, -95), (150, 46), "CLOSE", None, color=GREY)], depth=500)
+
+
+def upgrade_part(prefix_label=True):
+    return [label("LeftDefenseV", (-120, 40), (80, 40), "0", font=TITLE_FONT, color=GOLD),
+            sprite("Arrow", (0, 40), (60, 20), "Arrow", depth=30),
+            label("RightDefenseV", (120, 40), (80, 40), "1", font=TITLE_FONT, color=GOLD),
+            slider("DefenseSlider", (0, 0), (320, 18), progress=True),
+            label("ND", (0, -30), (400, 26), "", font=16), label("NeedCoins", (150, 75), (100, 24), "", font=14, color=GOLD),
+            label("TjUpgradeTo", (0, 80), (300, 24), "", font=15),
+            routed("UpgradeBtn", (0, -75), (200, 46), "HOLD TO UPGRADE", "IconUpgrade", color=GREEN, font=15)]
+
+
+def upgrade_ui():
+    at(CROOT, "UpgradeUI", "Panel")
+    kids = upgrade_part()
+    for k in kids:
+        if k["name"] == "UpgradeBtn":
+            k["components"].append(comp("UpgradeBtnClick"))
+    return screen("UpgradeUI", [backdrop(10, DIM), popup_box(460, 300),
+                                label("Title", (0, 120), (400, 30), "DEFENCE LEVEL", font=22, color=GOLD), *kids,
+                                routed("OK", (170, -120), (90, 40), "OK", None, color=GREY)], depth=500)
+
+
+def upgrade_tj_ui():
+    at(CROOT, "UpgradeTjUI", "Panel", "Upgrade")
+    kids = upgrade_part()
+    for k in kids:
+        if k["name"] == "UpgradeBtn":
+            k["components"].append(comp("UpgradeBtnClick"))
+    return screen("UpgradeTjUI", [
+        backdrop(10, DIM), popup_box(700, 320),
+        label("Title", (0, 135), (400, 30), "BEFORE THE MISSION", font=22, color=GOLD),
+        group("Tj", (-200, 0), [group("Gun", (0, 0), [
+            sprite("Sprite", (0, 40), (192, 72), "Sparrow", depth=30), label("Name", (0, -10), (200, 26), ""),
+            label("Price", (0, -40), (200, 26), "", color=GOLD)]),
+            label("Hint", (0, -80), (220, 40), "Buy it from the armory", font=14)]),
+        group("Upgrade", (130, 0), kids),
+        routed("OK", (280, -130), (110, 40), "GO", "IconPlay", color=GREEN)], depth=500)
+
+
+def progress_ui():
+    at(CROOT, "ProgressUI", "Panel")
+    return screen("ProgressUI", [backdrop(), sprite("Map", (0, 40), (320, 200), "map1", depth=20),
+                                 label("Text", (0, -100), (300, 30), "Loading..."),
+                                 slider("Slider", (0, -140), (500, 20), progress=True)], depth=800)
+
+
+def setting_ui():
+    at(CROOT, "SettingUI", "Panel")
+    return screen("SettingUI", [backdrop(10, DIM), popup_box(420, 260),
+                                label("Title", (0, 95), (300, 30), "SETTINGS", font=22, color=GOLD),
+                                label("SoundCaption", (-120, 40), (140, 30), "Sound", align=0),
+                                routed("MOn", (80, 40), (140, 40), "ON", "IconSoundOn", color=GREEN),
+                                routed("MOff", (80, 40), (140, 40), "OFF", "IconSoundOff", color=GREY),
+                                label("SensCaption", (-120, -15), (140, 30), "Sensitivity", align=0),
+                                slider("Sensitivity", (80, -15), (180, 22)),
+                                routed("OK", (0, -90), (120, 40), "OK", None, color=GREEN)], depth=600)
+
+
+def kefu_ui():
+    return screen("KeFu", [backdrop(10, DIM), popup_box(420, 220),
+                           label("Title", (0, 70), (300, 30), "SUPPORT", font=22, color=GOLD),
+                           label("Text", (0, 10), (380, 60), "Questions or trouble?\nWrite to the studio's support.", font=16),
+                           routed("OK", (0, -70), (120, 40), "OK", None, color=GREEN)], depth=600)
+
+
+def gcount_ui():
+    return screen("GCountAndAiUI", [popup_box(300, 120), label("Text", (0, 0), (280, 30), "Enemies and skill")], depth=600)
+
+
+def classic():
+    return {"objects": [obj(CROOT, components=[comp("UIRoot")], children=[
+        mode_ui(), armory(), recommend_ui(), map_ui(), level_ui(), top_bar(), level_info_ui(), upgrade_ui(),
+        upgrade_tj_ui(), setting_ui(), kefu_ui(), gcount_ui(), progress_ui(), toast(CROOT)])]}
+
+
 # ---- Output ------------------------------------------------------------------------------------------
 
 
@@ -433,7 +730,7 @@ def weapon_count(data_dir):
 
 
 def outputs(data_dir):
-    files = {"templates/ui/Hub.json": hub(weapon_count(data_dir))}
+    files = {"templates/ui/Hub.json": hub(weapon_count(data_dir)), "templates/ui/Classic.json": classic()}
     return {path: (compact(doc) + "\n").encode() for path, doc in files.items()}
 
 
