@@ -69,6 +69,8 @@ eng::Ref<eng::GameObject> Object(eng::GameObject* root, const std::string& path)
 void StoreVesk::Awake() {
     storeScript = this;
     FindWidgets();
+    // Every tab shows the balance from the first frame, not only those that refresh it.
+    updateStoreVesk();
 }
 
 void StoreVesk::OnDestroy() {

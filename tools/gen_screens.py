@@ -147,15 +147,16 @@ def menu():
 
 
 def exit_dialog():
+    """Over every other screen of the menu scene (depths from 500)."""
     p = f"{ROOT}/ExitDialog"
-    return panel("ExitDialog", [
-        backdrop(110, DIM),
-        sprite("Box", (0, 0), (440, 250), "Panel", color=BOX, depth=120),
-        label("Title", (0, 80), (400, 40), "Leave the game?", font=TITLE_FONT, depth=140),
-        button("Rate", (-140, -60), (120, 50), "RATE", "IconRate", target=p, depth=120),
-        button("Exit", (0, -60), (120, 50), "EXIT", "IconExit", target=p, color=RED, depth=120),
-        button("Close", (140, -60), (120, 50), "STAY", None, target=p, color=GREY, depth=120),
-    ], path=p, extra=[comp("ExitVesk", rate=f"@{p}/Rate", exit_=f"@{p}/Exit")])
+    return panel("ExitDialog", _raise([
+        backdrop(10, DIM),
+        sprite("Box", (0, 0), (440, 250), "Panel", color=BOX, depth=20),
+        label("Title", (0, 80), (400, 40), "Leave the game?", font=TITLE_FONT),
+        button("Rate", (-140, -60), (120, 50), "RATE", "IconRate", target=p),
+        button("Exit", (0, -60), (120, 50), "EXIT", "IconExit", target=p, color=RED),
+        button("Close", (140, -60), (120, 50), "STAY", None, target=p, color=GREY),
+    ], 500), path=p, extra=[comp("ExitVesk", rate=f"@{p}/Rate", exit_=f"@{p}/Exit")])
 
 
 def store_frame():
@@ -613,7 +614,7 @@ def level_ui():
     return screen("LevelUI", [backdrop(), label("Title", (0, 165), (500, 36), "ZOMBIE LEVELS", font=TITLE_FONT, color=GOLD),
                               obj("Pages", components=[comp("UIPanel", clipping=True, clipRegion=[0, 0, 700, 160]),
                                                        comp("UIScrollView", movement=0)], children=[grid]),
-                              sprite("Selected", (0, 0), (90, 90), "Ring", color=HIGHLIGHT, depth=35),
+                              sprite("Selected", (0, 0), (84, 84), "Circle", color=HIGHLIGHT, depth=35),
                               routed("BackSprite", (-320, -210), (130, 40), "BACK", "IconBack", color=GREY)], depth=100)
 
 
