@@ -502,6 +502,7 @@ void EquipUI::ShowEquiped() {
         if (!none && sprite)
             if (auto* s = sprite->GetComponent<eng::UISprite>()) s->spriteName = slots[k]->getSpriteName();
     }
+    if (!GameR::weaponManager) return;
     const int guns[2] = {GameR::weaponManager->getCurSelectedMainGun(),
                          GameR::weaponManager->getCurSelectedSubGun()};
     for (int k = 0; k < 2; ++k)

@@ -176,6 +176,9 @@ TEST_F(ClassicScreensTest, TheMissionPopupWithNothingToOfferStartsTheLoadFromThe
     BtnClick::OnClick("BeginButtom");
     EXPECT_EQ(GameR::gameState(), GameState::PROGRESS);
     EXPECT_TRUE(Active("ProgressUI/Panel"));
+    const eng::AsyncOperation first = GameR::async;
+    UpgradeTjUI::upgradeTjUIScript->CloseUT();  // a second close while the load runs
+    EXPECT_TRUE(GameR::async.shared() == first.shared()) << "no second scene load";
     for (int i = 0; i < 300 && eng::SceneManager::ActiveSceneName() != "map1"; ++i) Frames(1);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "map1");
 }

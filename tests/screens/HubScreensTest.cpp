@@ -28,6 +28,7 @@
 #include "missions/LevelModeManager.h"
 #include "missions/NumericalBreakBombModeManager.h"
 #include "player/PlayerRManager.h"
+#include "screens/BtnClick.h"
 #include "screens/MapVesk.h"
 #include "screens/MenuVesk.h"
 #include "screens/ScreenOps.h"
@@ -127,8 +128,34 @@ TEST_F(HubScreensTest, TheBackKeyOpensTheExitDialogOnceAndCloseOrRateReturns) {
         Click(std::string("UI Root/ExitDialog/") + button);
         EXPECT_EQ(GameR::gameState(), GameState::WEAPON) << button;
     }
+    ASSERT_TRUE(eng::Services::InstallHost("scripted"));
     auto* host = dynamic_cast<eng::LocalAndroidHost*>(eng::Services::Host());
-    EXPECT_TRUE(!host || !host->QuitRequested()) << "only \"Exit\" quits";
+    ReleaseBack();
+    Click("UI Root/ExitDialog/Rate");
+    EXPECT_FALSE(host->QuitRequested()) << "only \"Exit\" quits";
+    ReleaseBack();
+    Click("UI Root/ExitDialog/Exit");
+    EXPECT_TRUE(host->QuitRequested());
+}
+
+TEST_F(HubScreensTest, TheRatePromptSharesOnRateAndClosesOnlyOnClose) {
+    eng::GameObject* host = eng::GameObject::Create("RatePrompt");
+    eng::GameObject* prompt = eng::GameObject::Create("Prompt");
+    prompt->transform()->SetParent(host->transform(), false);
+    prompt->SetActive(false);
+    auto* rate = host->AddComponent<PlayRateVesk>();
+    rate->playRateVesk = prompt;
+    Frames(1);
+    GameR::SetGameState(GameState::QGAMEOVER);
+    rate->ShowPlayRate();
+    ASSERT_EQ(GameR::gameState(), GameState::RATE);
+    EXPECT_TRUE(prompt->activeSelf());
+    BtnClick::OnClick("Rate");
+    EXPECT_TRUE(prompt->activeSelf()) << "sharing leaves the prompt open";
+    EXPECT_EQ(GameR::gameState(), GameState::RATE);
+    BtnClick::OnClick("Close");
+    EXPECT_FALSE(prompt->activeSelf());
+    EXPECT_EQ(GameR::gameState(), GameState::QGAMEOVER);
 }
 
 TEST_F(HubScreensTest, TheLevelTabsBackButtonReturnsToTheTabItWasOpenedFrom) {
