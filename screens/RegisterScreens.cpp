@@ -11,6 +11,7 @@
 #include "screens/MenuVesk.h"
 #include "screens/OverUI.h"
 #include "screens/PanelMovers.h"
+#include "screens/PauseUI.h"
 #include "screens/PlayUI.h"
 #include "screens/QDT.h"
 #include "screens/ScreenOps.h"
@@ -25,6 +26,15 @@ void BindScreenOps() {
     ScreenOps::Bind("PlayUI.PlayBtnResponse", [](bool) {
         if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->PlayBtnResponse();
     });
+    ScreenOps::Bind("PauseUI.ShowQPause", [](bool) {
+        if (PauseUI* pause = PauseUI::pauseUIScript.Get()) pause->ShowQPause();
+    });
+    ScreenOps::Bind("PauseUI.PauseBtnResponse", [](bool) {
+        if (PauseUI* pause = PauseUI::pauseUIScript.Get()) pause->PauseBtnResponse();
+    });
+    ScreenOps::Bind("OverUI.ResponseQOverBtn", [](bool) {
+        if (OverUI* over = OverUI::overUIScript.Get()) over->ResponseQOverBtn();
+    });
 }
 
 }  // namespace
@@ -32,7 +42,7 @@ void BindScreenOps() {
 void RegisterScreens() {
     RegisterComponentTypes<PlayUI, MenuVesk, StoreVesk, AdjustGui, AdjustMinMap, OverUI, CommonUI,
                            ShowMessage, AlphaTween, HideAndroidButtons, ScrollViewPanel, SubPanelPosition,
-                           SubPanelPosition2, SubPanelPosition3, QDT>();
+                           SubPanelPosition2, SubPanelPosition3, QDT, PauseUI>();
     eng::RegisterClassFields<PlayUI>("PlayUI");
     eng::RegisterClassFields<MenuVesk>("MenuVesk");
     eng::RegisterClassFields<StoreVesk>("StoreVesk");
@@ -43,6 +53,7 @@ void RegisterScreens() {
     eng::RegisterClassFields<ShowMessage>("ShowMessage");
     eng::RegisterClassFields<CommonUI>("CommonUI");
     eng::RegisterClassFields<QDT>("QDT");
+    eng::RegisterClassFields<PauseUI>("PauseUI");
     BindScreenOps();
     eng::UIEventSystem::SetClickCallback(BtnClick::OnClick);
 }
