@@ -118,7 +118,7 @@ def readouts():
         obj("TimerRow", position=[130, -22, 0], components=[sprite("RoundedRect", TOP, [90, 30, 0], BUTTON,
                                                                    HUD_SPRITE)],
             children=[text_obj("LeftTime", "00:00", [0, 0, 0], 20, HUD_TEXT, size=(80, 26))]),
-        obj("TaskRow", position=[0, -56, 0], children=[
+        obj("TaskRow", position=[0, -56, 0], components=[rect(TOP)], children=[
             obj("TaskIcon", position=[-40, 0, 0], components=[sprite("Star", TOP, [22, 22, 0], GOLD, HUD_SPRITE)]),
             text_obj("Task", "0/0", [20, 0, 0], 18, HUD_TEXT, size=(80, 24))]),
     ])
@@ -278,7 +278,7 @@ def result_screen():
     star_bg = obj("StarBg", active=False, children=[
         obj(f"Slot{i + 1}", position=[-70 + 70 * i, 120, 0],
             components=[sprite("Star", CENTRE, [56, 56, 0], [0.3, 0.3, 0.3, 0.9], OVER_SPRITE)]) for i in range(3)])
-    level_row = obj("LevelRow", position=[0, 70, 0], children=[
+    level_row = obj("LevelRow", position=[0, 70, 0], components=[rect(CENTRE)], children=[
         text_obj("Level", "L1", [0, 0, 0], 22, OVER_TEXT, size=(100, 30))])
     rows = stat_row("KILLS", "Kills", 34) + stat_row("HEAD SHOTS", "HeadShots", 6) + \
         stat_row("TIME (S)", "Time", -22) + stat_row("REWARD", "Reward", -50)
