@@ -445,8 +445,12 @@ eng::Routine PlayUI::ShowTime() {
         const int mode = CurrentMode();
         if (mode == GameMode::HostageRescue || mode == GameMode::BreakBomb || mode == GameMode::LevelMode) {
             const ModeCounters c = CountersOf(mode);
-            const float start = c.playTime ? *c.playTime : 0.0f;
-            remaining = static_cast<int>(c.timeLimit - (eng::Time::time() - start));
+            if (!c.playTime) {
+                // A manager without a mission clock has nothing to count down; it cannot run out.
+                co_await eng::WaitForSeconds(1.0f);
+                continue;
+            }
+            remaining = static_cast<int>(c.timeLimit - (eng::Time::time() - *c.playTime));
             SetText(leftTime, ClockText(remaining));
             if (remaining <= 0 && GameR::gameManager) GameR::gameManager->EndMission(false, 1);
         }

@@ -341,6 +341,22 @@ TEST_F(ResultTest, RestartAfterAWinReplaysTheLevelExceptInTheZombieMode) {
     }
 }
 
+TEST_F(ResultTest, MenuStartsTheMenuLoadCountsTheMissionAndLaterPressesWait) {
+    Mission(GameMode::LevelMode);
+    End(true);
+    RunUntil(eng::Time::time() + 3.5f);
+    const int played = GameR::gameManager->ydcount;
+    BtnClick::btnname = "MenuBtn";
+    over->ResponseQOverBtn();
+    EXPECT_EQ(GameR::gameState(), GameState::PROGRESS);
+    EXPECT_EQ(GameR::gameManager->ydcount, played + 1);
+    EXPECT_EQ(StarsShown(), 0);
+    BtnClick::btnname = "NextLevelBtn";
+    player->blood = 20.0f;
+    over->ResponseQOverBtn();
+    EXPECT_FLOAT_EQ(player->blood, 20.0f) << "ignored while the menu scene loads";
+}
+
 // ---- Pause screen --------------------------------------------------------------------------------
 
 class PauseTest : public MissionOverlayTest {
