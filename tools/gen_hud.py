@@ -125,25 +125,33 @@ def readouts():
     return [top_left, top]
 
 
-def stock_button(name, caption, x, count_name, count_text, children=()):
+def icon(name, size, depth, position=(0, 0), color=WHITE):
+    return obj("Icon", position=[position[0], position[1], 0],
+               components=[sprite(name, CENTRE, [size, size, 0], color, depth)])
+
+
+def stock_button(name, icon_name, x, count_name, count_text, children=()):
+    """A stock button: its icon (which blinks while the stock is empty) over the count."""
     return obj(name, position=[x, 40, 0], components=[
         sprite("RoundedRect", BOTTOM, [60, 60, 0], BUTTON, HUD_SPRITE), comp("UIButton")], children=[
-        text_obj("Caption", caption, [0, -15, 0], 11, HUD_TEXT, size=(60, 16)),
-        text_obj(count_name, count_text, [0, 9, 0], 17, HUD_TEXT, size=(60, 22))] + list(children))
+        icon(icon_name, 28, HUD_SPRITE + 1, (0, 9)),
+        text_obj(count_name, count_text, [0, -17, 0], 15, HUD_TEXT, size=(60, 20))] + list(children))
 
 
 def commands():
     cool = obj("EggCool", active=False, components=[
         sprite("White", CENTRE, [60, 60, 0], [0, 0, 0, 0.6], HUD_SPRITE + 2, fillDirection=2)])
     return [
-        stock_button("ClipCount", "AMMO", -100, "GunClip", "0/0"),
-        stock_button("GenageBtn", "GRENADE", -35, "GCount", "G"),
-        stock_button("MedicalBtn", "MEDKIT", 30, "MedicalCount", "X0"),
-        stock_button("Decoy", "DECOY", 95, "EggCount", "X0", children=[cool]),
-        button("SwitchBtn", "SWITCH", [-230, 250, 0], BOTTOM_RIGHT, (70, 50), HUD_SPRITE, HUD_TEXT, font=14),
+        stock_button("ClipCount", "IconAmmo", -100, "GunClip", "0/0"),
+        stock_button("GenageBtn", "IconGrenade", -35, "GCount", "G"),
+        stock_button("MedicalBtn", "IconMedkit", 30, "MedicalCount", "X0"),
+        stock_button("Decoy", "IconDecoy", 95, "EggCount", "X0", children=[cool]),
+        obj("SwitchBtn", position=[-230, 250, 0], components=[
+            sprite("RoundedRect", BOTTOM_RIGHT, [70, 50, 0], BUTTON, HUD_SPRITE), comp("UIButton")],
+            children=[icon("IconSwitch", 32, HUD_SPRITE + 1)]),
         button("Zoom", "ZOOM", [-230, 330, 0], BOTTOM_RIGHT, (70, 50), HUD_SPRITE, HUD_TEXT, font=14, active=False,
-               children=[obj("ScopeIcon", position=[0, 36, 0], components=[
-                   sprite("Ring", CENTRE, [22, 22, 0], WHITE, HUD_SPRITE + 1)])]),
+               children=[obj("ScopeIcon", position=[0, 38, 0], components=[
+                   sprite("IconScope", CENTRE, [24, 24, 0], WHITE, HUD_SPRITE + 1)])]),
         button("WpBtn", "TRY GUN", [50, 80, 0], LEFT, (80, 40), HUD_SPRITE, HUD_TEXT, font=13),
         button("RecommandWP", "BEST GUN", [50, 130, 0], LEFT, (80, 40), HUD_SPRITE, HUD_TEXT, font=13),
     ]
@@ -179,7 +187,9 @@ def hud_play():
 def hud_canvas():
     """The part the pause hides at once: the pause button."""
     return obj("HudCanvas", components=[comp("UIPanel")], children=[
-        button("Pause", "II", [-40, -28, 0], TOP_RIGHT, (56, 40), HUD_SPRITE, HUD_TEXT, font=20)])
+        obj("Pause", position=[-40, -28, 0], components=[
+            sprite("RoundedRect", TOP_RIGHT, [56, 40, 0], BUTTON, HUD_SPRITE), comp("UIButton")],
+            children=[icon("IconPause", 26, HUD_SPRITE + 1)])])
 
 
 # ---- Notices ------------------------------------------------------------------------------------
@@ -312,8 +322,8 @@ def hud():
         gunClip=ref(f"{play}/ClipCount/GunClip"), medicalCount=ref(f"{play}/MedicalBtn/MedicalCount"),
         coinsCount=ref(f"{play}/TopLeft/Coins"), eggCount=ref(f"{play}/Decoy/EggCount"),
         gCount=ref(f"{play}/GenageBtn/GCount"), killCount=ref(f"{play}/Top/KillRow/Kills"),
-        medicalSS=ref(f"{play}/MedicalBtn"), clipSS=ref(f"{play}/ClipCount"), gSS=ref(f"{play}/GenageBtn"),
-        eggSS=ref(f"{play}/Decoy"), bloodSlider=ref(f"{play}/TopLeft/BloodBar"), eggCool=ref(f"{play}/Decoy/EggCool"),
+        medicalSS=ref(f"{play}/MedicalBtn/Icon"), clipSS=ref(f"{play}/ClipCount/Icon"),
+        gSS=ref(f"{play}/GenageBtn/Icon"), eggSS=ref(f"{play}/Decoy/Icon"), bloodSlider=ref(f"{play}/TopLeft/BloodBar"), eggCool=ref(f"{play}/Decoy/EggCool"),
         snperIcon=ref(f"{play}/Zoom/ScopeIcon"), curLevel=ref(f"{play}/Top/LevelRow/Level"), ydPanel=ref(f"{play}/Guide"),
         leftTime=ref(f"{play}/Top/TimerRow/LeftTime"), task=ref(f"{play}/Top/TaskRow/Task"),
         taskname=ref(f"{play}/Top/TaskRow/TaskIcon"), hp=ref(f"{play}/TopLeft/HP"), canvas=ref("HudCanvas"),
