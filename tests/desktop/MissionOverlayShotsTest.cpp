@@ -1,6 +1,6 @@
 // Screenshots of the mission overlay as a player sees it in the desktop game: the HUD in play and
-// the pause screen opened by its button through a scripted press. Each picture must show the
-// overlay's own widgets, not a blank or unchanged frame.
+// the pause screen opened by its button through a scripted press, and play again after "Resume".
+// Each picture must show the overlay's own widgets, not a blank or unchanged frame.
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -137,7 +137,7 @@ protected:
     bool skipped = false;
 };
 
-TEST_F(MissionOverlayShotsTest, TheHudShowsInPlayAndThePauseButtonOpensThePauseScreen) {
+TEST_F(MissionOverlayShotsTest, TheHudShowsInPlayThePauseButtonPausesAndResumeGoesBackToPlay) {
     const auto hud = Shot("hud", 60);
     if (skipped) GTEST_SKIP() << "no OpenGL 3.3 core context";
     ASSERT_TRUE(hud);
@@ -154,6 +154,13 @@ TEST_F(MissionOverlayShotsTest, TheHudShowsInPlayAndThePauseButtonOpensThePauseS
         << resume.r << "," << resume.g << "," << resume.b;
     const Rgb bar2 = paused->AtDesign(40, 456);
     EXPECT_LT(bar2.r, bar.r) << "the HUD lies under the pause backdrop";
+
+    const auto resumed = Shot("resume", 120, "waitframes 40\nbutton Pause\nwaitframes 20\nbutton Resume\n");
+    ASSERT_TRUE(resumed);
+    const Rgb bar3 = resumed->AtDesign(40, 456);
+    EXPECT_TRUE(bar3.r > 180 && bar3.g < 90)
+        << "the HUD is back: " << bar3.r << "," << bar3.g << "," << bar3.b;
+    EXPECT_GT(resumed->Brightness(), paused->Brightness() * 1.2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The result screen of a won and a lost mission, drawn by the GL 2D path over map 1 in this
 // process and photographed: the title in its colour, the stars of a win, none on a loss. The
-// mission ends through the game's one ending path, as the mode managers and the player end it.
+// mission ends through the game's one ending path, as the mode managers and the player end it; then
+// "RestartBtn" plays the mission again and "MenuBtn" goes back to the menu scene.
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -20,6 +21,8 @@
 #include "engine/render/gl/GlHiddenContext.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "player/PlayerRManager.h"
+#include "screens/BtnClick.h"
+#include "screens/PlayUI.h"
 
 namespace {
 
@@ -68,8 +71,10 @@ protected:
         GTEST_SKIP() << why;
     }
 
-    /// Plays a second of a level mission on map 1, ends it, waits for the stars and photographs it.
-    std::optional<Shot> Result(bool win, int reason) {
+    /// Plays a second of a level mission on map 1, ends it, waits for the stars and photographs it;
+    /// then presses `button` on the result screen and runs until the scene it loads is in play.
+    std::optional<Shot> Result(bool win, int reason, const std::string& button,
+                               const std::string& nextScene) {
         setenv("DISPLAY", server->display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         eng::GlHiddenContext context;
@@ -102,11 +107,22 @@ protected:
         PlayerR& player = *PlayerRManager::GetPlayer();
         player.shootCount = 10;
         player.shoothited = 9;
+        player.rateCount = 3;  // past the rate prompt, which would take the presses below
         EXPECT_TRUE(GameR::gameManager && GameR::gameManager->EndMission(win, reason));
         for (int i = 0; i < 240 && booted; ++i) core.Step(1.0 / 60.0, outcome);  // the stars come over 3 s
         const fs::path png = scratch / (win ? "win.png" : "loss.png");
         const auto* gl = dynamic_cast<const eng::GlRenderer*>(eng::RenderSystem::Active());
         EXPECT_TRUE(gl && gl->WritePng(png.string()));
+        BtnClick::OnClick(button);
+        for (int i = 0; i < 300 && booted && eng::SceneManager::ActiveSceneName() != nextScene; ++i)
+            core.Step(1.0 / 60.0, outcome);
+        for (int i = 0; i < 30 && booted; ++i) core.Step(1.0 / 60.0, outcome);
+        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), nextScene) << button;
+        if (nextScene == "map1") {
+            EXPECT_EQ(GameR::gameState(), GameState::GAMEPLAY) << "a new mission runs after " << button;
+            EXPECT_TRUE(PlayUI::playUIScript && PlayUI::playUIScript->shown);
+            EXPECT_FALSE(GameR::gameManager->bGameOver);
+        }
         core.Finish(outcome);
         EXPECT_EQ(core.errorLines(), 0);
         int w = 0, h = 0, channels = 0;
@@ -126,11 +142,11 @@ bool Green(int r, int g, int b) { return g > 200 && r < 80 && b < 80; }
 bool Red(int r, int g, int b) { return r > 200 && g < 80 && b < 80; }
 bool Gold(int r, int g, int b) { return r > 200 && g > 160 && b < 90; }
 
-TEST_F(ResultScreenShotsTest, AWinShowsItsGreenTitleAndStarsALossItsRedTitleAndNone) {
-    const auto won = Result(true, 0);
+TEST_F(ResultScreenShotsTest, AWinShowsItsGreenTitleAndStarsALossItsRedTitleAndNoneAndTheButtonsLeave) {
+    const auto won = Result(true, 0, "RestartBtn", "map1");
     if (!noGl.empty()) Skip("no OpenGL 3.3 core context: " + noGl);
     ASSERT_TRUE(won);
-    const auto lost = Result(false, 1);
+    const auto lost = Result(false, 1, "MenuBtn", "UI2");
     ASSERT_TRUE(lost);
     // The title row, and the row of the three stars above the statistics.
     EXPECT_GT(won->Count(250, 395, 550, 435, Green), 200) << "\"YOU WIN!\" in green";

@@ -260,6 +260,9 @@ TEST_F(HudTest, TheReadoutsShowStockHealthAndTheRowsOfEachMode) {
     hud->updatePlayData();
     EXPECT_EQ(kills->text, "kept");
 
+    eng::UILabel* coins = Label("Coins");
+    hud->coinsCount = coins;
+    player->coins(1234);
     player->blood = 75.9f;
     Medkits().setCount(3, false);
     player->curSelectedGun = 0;
@@ -267,6 +270,7 @@ TEST_F(HudTest, TheReadoutsShowStockHealthAndTheRowsOfEachMode) {
     EXPECT_EQ(hp->text, "HP|75");
     EXPECT_NEAR(blood->value, 0.759f, 1e-5f);
     EXPECT_EQ(med->text, "X3");
+    EXPECT_EQ(coins->text, "1234");
     const WeaponR& weapon = *GameR::weaponManager->GetCurSelectWeapon();
     EXPECT_EQ(clip->text, std::to_string(weapon.getBullets()) + "/" + std::to_string(weapon.getClips()));
     player->curSelectedGun = PlayUI::kGrenadeSlot;
@@ -352,6 +356,22 @@ TEST_F(HudTest, TheZoomSliderSetsTheScopeFactorLabel) {
         hud->DoCameraFovS();
         EXPECT_EQ(xv->text, text);
     }
+}
+
+TEST_F(HudTest, SwitchTogglesBetweenTheMainAndTheSecondaryGun) {
+    int main = -1, sub = -1;
+    for (int i = 0; i < GameR::weaponManager->FileWeaponCount(); ++i) {
+        if (main < 0 && WeaponManagerR::CheckBMainGun(i)) main = i;
+        if (sub < 0 && !WeaponManagerR::CheckBMainGun(i)) sub = i;
+    }
+    ASSERT_TRUE(main >= 0 && sub >= 0);
+    player->curSelectedMainGun = main;
+    player->curSelectedSubGun = sub;
+    player->curSelectedGun = main;
+    Press("SwitchBtn");
+    EXPECT_EQ(player->curSelectedGun, sub);
+    Press("SwitchBtn");
+    EXPECT_EQ(player->curSelectedGun, main);
 }
 
 TEST_F(HudTest, PauseWaitsWhileTheTryGunOfferIsOpen) {
