@@ -11,6 +11,8 @@
 #include "core/GameR.h"
 #include "core/PropManagerR.h"
 #include "core/WeaponManagerR.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -374,7 +376,7 @@ TEST_F(HudTest, SwitchTogglesBetweenTheMainAndTheSecondaryGun) {
     EXPECT_EQ(player->curSelectedGun, main);
 }
 
-TEST_F(HudTest, PauseWaitsWhileTheTryGunOfferIsOpen) {
+TEST_F(HudTest, PauseWaitsWhileTheTryGunOfferIsOpenButTheBackKeyPausesInPlay) {
     Spy({"PauseUI.ShowQPause"});
     eng::GameObject* offer = Object("TryGun");
     hud->iwr = offer;
@@ -382,6 +384,19 @@ TEST_F(HudTest, PauseWaitsWhileTheTryGunOfferIsOpen) {
     EXPECT_TRUE(calls.empty());
     offer->SetActive(false);
     Press("Pause");
+    EXPECT_EQ(calls, std::vector<std::string>{"PauseUI.ShowQPause"});
+
+    // The back key pauses in play whatever is open, and only in play.
+    eng::Input::Install();
+    offer->SetActive(true);
+    calls.clear();
+    for (const int state : {GameState::GAMEPLAY, GameState::QGAMEOVER}) {
+        GameR::SetGameState(state);
+        eng::Input::state().KeyDown(eng::KeyCode::Escape);
+        Frames(1);
+        eng::Input::state().KeyUp(eng::KeyCode::Escape);
+        Frames(1);
+    }
     EXPECT_EQ(calls, std::vector<std::string>{"PauseUI.ShowQPause"});
 }
 
