@@ -121,7 +121,10 @@ void PlayUI::Awake() {
     Ads::hideBanner();
     if (!cameraFovS) {
         // The zoom slider is one of the touch controls, a template of its own in the mission scene.
-        if (eng::GameObject* zoom = eng::GameObject::Find("TouchControls/ZoomSlider")) cameraFovS = zoom;
+        // It starts hidden, so it is looked up under its active root.
+        if (eng::GameObject* touch = eng::GameObject::Find("TouchControls"))
+            if (eng::Transform* zoom = touch->transform()->Find("ZoomSlider"))
+                cameraFovS = zoom->gameObject();
     }
     if (eng::UISlider* slider = cameraFovS ? cameraFovS->GetComponent<eng::UISlider>() : nullptr) {
         if (slider->changeMethod.empty()) {
