@@ -15,6 +15,7 @@
 #include <set>
 
 #include "TestProcess.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -67,9 +68,6 @@ bool DisplayRequired() {
 class MissionOverlayShotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        scratch = fs::temp_directory_path() / ("overlay_" + std::to_string(getpid()) + "_" + info->name());
-        fs::create_directories(scratch);
         const fs::path binary = fs::path(GAME_TEST_BINARY_DIR) / ".." / "app" / "game";
         game = binary.lexically_normal().string();
         ASSERT_TRUE(fs::exists(game)) << "build the game first: " << game;
@@ -79,10 +77,6 @@ protected:
             if (DisplayRequired()) FAIL() << "no private X server (GAME_REQUIRE_DISPLAY=1 is set)";
             GTEST_SKIP() << "no private X server (is Xvfb installed?)";
         }
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(scratch, ec);
     }
 
     /// A level mission on map 1 for `frames` frames, optionally with an input script; its last frame.
@@ -132,7 +126,8 @@ protected:
     }
 
     std::string game;
-    fs::path scratch;
+    testsupport::ScratchFolder folder{"overlay_shots"};
+    const fs::path& scratch = folder.Path();
     std::unique_ptr<desktoptest::XvfbServer> server;
     bool skipped = false;
 };

@@ -23,6 +23,7 @@
 #include "player/PlayerRManager.h"
 #include "screens/BtnClick.h"
 #include "screens/PlayUI.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -56,15 +57,9 @@ struct Shot {
 class ResultScreenShotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scratch = fs::temp_directory_path() / ("result_shots_" + std::to_string(getpid()));
-        fs::create_directories(scratch);
         if (const auto xvfb = desktoptest::FindOnPath("Xvfb"))
             server = std::make_unique<desktoptest::XvfbServer>(*xvfb, kWidth, kHeight);
         if (!server || server->display().empty()) Skip("no private X server (is Xvfb installed?)");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(scratch, ec);
     }
     void Skip(const std::string& why) {
         if (DisplayRequired()) FAIL() << why << " (GAME_REQUIRE_DISPLAY=1 is set)";
@@ -133,7 +128,8 @@ protected:
         return shot;
     }
 
-    fs::path scratch;
+    testsupport::ScratchFolder folder{"result_shots"};
+    const fs::path& scratch = folder.Path();
     std::unique_ptr<desktoptest::XvfbServer> server;
     std::string noGl;
 };
