@@ -97,21 +97,22 @@ protected:
             return true;
         });
         EXPECT_TRUE(booted) << outcome.message;
-        for (int i = 0; i < 90 && booted; ++i) EXPECT_TRUE(core.Step(1.0 / 60.0, outcome)) << outcome.message;
+        if (!booted) return std::nullopt;
+        for (int i = 0; i < 90; ++i) EXPECT_TRUE(core.Step(1.0 / 60.0, outcome)) << outcome.message;
         EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "map1");
         PlayerR& player = *PlayerRManager::GetPlayer();
         player.shootCount = 10;
         player.shoothited = 9;
         player.rateCount = 3;  // past the rate prompt, which would take the presses below
         EXPECT_TRUE(GameR::gameManager && GameR::gameManager->EndMission(win, reason));
-        for (int i = 0; i < 240 && booted; ++i) core.Step(1.0 / 60.0, outcome);  // the stars come over 3 s
+        for (int i = 0; i < 240; ++i) core.Step(1.0 / 60.0, outcome);  // the stars come over 3 s
         const fs::path png = scratch / (win ? "win.png" : "loss.png");
         const auto* gl = dynamic_cast<const eng::GlRenderer*>(eng::RenderSystem::Active());
         EXPECT_TRUE(gl && gl->WritePng(png.string()));
         BtnClick::OnClick(button);
-        for (int i = 0; i < 300 && booted && eng::SceneManager::ActiveSceneName() != nextScene; ++i)
+        for (int i = 0; i < 300 && eng::SceneManager::ActiveSceneName() != nextScene; ++i)
             core.Step(1.0 / 60.0, outcome);
-        for (int i = 0; i < 30 && booted; ++i) core.Step(1.0 / 60.0, outcome);
+        for (int i = 0; i < 30; ++i) core.Step(1.0 / 60.0, outcome);
         EXPECT_EQ(eng::SceneManager::ActiveSceneName(), nextScene) << button;
         if (nextScene == "map1") {
             EXPECT_EQ(GameR::gameState(), GameState::GAMEPLAY) << "a new mission runs after " << button;
@@ -143,6 +144,7 @@ TEST_F(ResultScreenShotsTest, AWinShowsItsGreenTitleAndStarsALossItsRedTitleAndN
     if (!noGl.empty()) Skip("no OpenGL 3.3 core context: " + noGl);
     ASSERT_TRUE(won);
     const auto lost = Result(false, 1, "MenuBtn", "UI2");
+    if (!noGl.empty()) Skip("no OpenGL 3.3 core context: " + noGl);
     ASSERT_TRUE(lost);
     // The title row, and the row of the three stars above the statistics.
     EXPECT_GT(won->Count(250, 395, 550, 435, Green), 200) << "\"YOU WIN!\" in green";
