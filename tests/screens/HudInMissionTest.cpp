@@ -1,14 +1,18 @@
 // The mission overlay as the content puts it into map 1, run headless through the runner: every
 // screen registers, the HUD drives the touch controls' zoom slider, the decoy button throws the
-// scene's decoy from the live player, and the pause button pauses and "Resume" plays on.
+// scene's decoy from the live player, the pause button pauses and "Resume" plays on, and the
+// countdown of the level mission ends it when its time is up.
 
 #include <gtest/gtest.h>
 
 #include "app/runner/RunnerCore.h"
+#include "core/GameManagerR.h"
 #include "core/GameR.h"
 #include "core/PropManagerR.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/UISlider.h"
+#include "missions/LevelModeManager.h"
 #include "player/PlayerRManager.h"
 #include "screens/BtnClick.h"
 #include "screens/OverUI.h"
@@ -56,6 +60,15 @@ TEST(HudInMissionTest, TheOverlayOfMapOneRegistersAndItsButtonsWork) {
     BtnClick::OnClick("Resume");
     EXPECT_EQ(GameR::gameState(), GameState::GAMEPLAY);
     EXPECT_TRUE(hud->shown);
+
+    // The countdown reads the level mission's own clock, paused time left out: with half a second
+    // of the limit left, the mission ends as lost by time.
+    ASSERT_GT(LevelModeManager::timeLimit, 0.0f);
+    LevelModeManager::playTime = eng::Time::time() - LevelModeManager::timeLimit + 0.5f;
+    for (int i = 0; i < 150 && GameR::gameState() == GameState::GAMEPLAY; ++i) core.Step(1.0 / 60.0, outcome);
+    EXPECT_EQ(GameR::gameState(), GameState::QGAMEOVER);
+    EXPECT_EQ(OverUI::lastReason, 1);
+    EXPECT_FALSE(GameR::gameManager->bWin);
 
     core.Finish(outcome);
     EXPECT_EQ(core.errorLines(), 0);

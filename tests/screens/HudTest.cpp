@@ -350,6 +350,19 @@ TEST_F(CountdownTest, ResumingDoesNotStartACountdownThatWasNotRunning) {
     EXPECT_EQ(timer->text, "");
 }
 
+TEST_F(HudTest, TheGuideShowsForEightSecondsInTheFirstTwoMissionsOnly) {
+    eng::GameObject* guide = Object("Guide", false);
+    hud->ydPanel = guide;
+    for (const auto& [played, shown] : {std::pair{0, true}, std::pair{1, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(played);
+        GameR::gameManager->ydcount = played;
+        hud->ShowPlay(true);
+        EXPECT_EQ(guide->activeSelf(), shown);
+        RunUntil(eng::Time::time() + 8.1f, 0.1);
+        EXPECT_FALSE(guide->activeSelf());
+    }
+}
+
 TEST_F(HudTest, TheZoomSliderSetsTheScopeFactorLabel) {
     eng::UILabel* xv = Label("XV");
     hud->XV = xv;
