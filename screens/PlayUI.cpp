@@ -94,21 +94,29 @@ WeaponR* SelectedWeapon() {
 int CountOf(const PropR* prop) { return prop ? prop->getCount() : 0; }
 int CurrentMode() { return GameR::modeManager ? GameR::modeManager->curMode : -1; }
 
-bool DecoyLives() {
-#ifdef PLAYUI_HAS_EGG
-    return Egg::bHasEgg;
-#else
-    return eng::GameObject::FindWithTag("Egg") != nullptr;
-#endif
+// The decoy's class-level state, read from the decoy component when the build has it, else from the
+// scene (a live decoy is the object tagged "Egg").
+template <class E>
+bool DecoyLivesOf() {
+    if constexpr (requires { static_cast<bool>(E::bHasEgg); })
+        return E::bHasEgg;
+    else
+        return eng::GameObject::FindWithTag("Egg") != nullptr;
 }
 
-void SetDecoyLifetime(float seconds) {
-#ifdef PLAYUI_HAS_EGG
-    Egg::liveTime = seconds;
-#else
-    (void)seconds;
-#endif
+template <class E>
+void SetDecoyLifetimeOf(float seconds) {
+    if constexpr (requires { E::liveTime = seconds; }) E::liveTime = seconds;
 }
+
+#ifdef PLAYUI_HAS_EGG
+using DecoyClass = Egg;
+#else
+struct DecoyClass {};
+#endif
+
+bool DecoyLives() { return DecoyLivesOf<DecoyClass>(); }
+void SetDecoyLifetime(float seconds) { SetDecoyLifetimeOf<DecoyClass>(seconds); }
 
 }  // namespace
 
