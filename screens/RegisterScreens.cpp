@@ -14,6 +14,7 @@
 #include "screens/MenuVesk.h"
 #include "screens/OverUI.h"
 #include "screens/PanelMovers.h"
+#include "screens/PauseUI.h"
 #include "screens/PlayUI.h"
 #include "screens/QDT.h"
 #include "screens/ScreenOps.h"
@@ -46,6 +47,15 @@ void BindScreenOps() {
     });
     BindHubScreenOps();
     BindClassicScreenOps();
+    ScreenOps::Bind("PauseUI.ShowQPause", [](bool) {
+        if (PauseUI* pause = PauseUI::pauseUIScript.Get()) pause->ShowQPause();
+    });
+    ScreenOps::Bind("PauseUI.PauseBtnResponse", [](bool) {
+        if (PauseUI* pause = PauseUI::pauseUIScript.Get()) pause->PauseBtnResponse();
+    });
+    ScreenOps::Bind("OverUI.ResponseQOverBtn", [](bool) {
+        if (OverUI* over = OverUI::overUIScript.Get()) over->ResponseQOverBtn();
+    });
 }
 
 }  // namespace
@@ -82,7 +92,7 @@ void RegisterScreens() {
     eng::RegisterClassFields<WeaponRecommend>("WeaponRecommend");
     RegisterComponentTypes<PlayUI, StoreVesk, AdjustGui, AdjustMinMap, OverUI, CommonUI, ShowMessage,
                            AlphaTween, HideAndroidButtons, ScrollViewPanel, SubPanelPosition,
-                           SubPanelPosition2, SubPanelPosition3, QDT>();
+                           SubPanelPosition2, SubPanelPosition3, QDT, PauseUI>();
     eng::RegisterClassFields<PlayUI>("PlayUI");
     eng::RegisterClassFields<MenuVesk>("MenuVesk");
     eng::RegisterClassFields<StoreVesk>("StoreVesk");
@@ -93,6 +103,7 @@ void RegisterScreens() {
     eng::RegisterClassFields<ShowMessage>("ShowMessage");
     eng::RegisterClassFields<CommonUI>("CommonUI");
     eng::RegisterClassFields<QDT>("QDT");
+    eng::RegisterClassFields<PauseUI>("PauseUI");
     BindScreenOps();
     eng::UIEventSystem::SetClickCallback(BtnClick::OnClick);
 }

@@ -1273,9 +1273,8 @@ def gameplay_root():
     return {"objects": [
         obj("GamePlay", tag="GamePlay", components=[comp("GamePlayR")], children=[
             obj("Modes", components=mode_managers()),
-            obj("HUD", components=[comp("PlayUI", playUI="@GamePlay/HUD/Panel")], children=[
-                obj("Panel", active=False),
-            ]),
+            # The HUD, the notices, the pause and the result screens (tools/gen_hud.py).
+            {"template": "templates/ui/Hud.json", "name": "HUD"},
             {"template": "templates/PlayerRig.json", "name": "PlayerRig"},
         ]),
     ]}

@@ -440,5 +440,45 @@ def main():
     return 0
 
 
+# ---- HUD icons --------------------------------------------------------------------------------------
+# The mission HUD's button icons, 36 x 36 each, in the rows from 768 that the screens leave free.
+
+
+def union(*shapes):
+    return lambda x, y: max(shape(x, y) for shape in shapes)
+
+
+def minus(shape, hole):
+    return lambda x, y: min(shape(x, y), 1.0 - hole(x, y))
+
+
+def hud_icon(name, index, make):
+    left, top = 2 + 36 * index, 770
+    return (name, left, top, 36, 36, make(left, top), None)
+
+
+HUD_ICONS = [
+    hud_icon("IconPause", 0, lambda l, t: union(rounded_rect(l + 8, t + 6, l + 15, t + 30, 2),
+                                                rounded_rect(l + 21, t + 6, l + 28, t + 30, 2))),
+    hud_icon("IconMedkit", 1, lambda l, t: minus(rounded_rect(l + 3, t + 6, l + 33, t + 30, 5),
+                                                 union(rounded_rect(l + 15, t + 9, l + 21, t + 27, 1),
+                                                       rounded_rect(l + 9, t + 15, l + 27, t + 21, 1)))),
+    hud_icon("IconGrenade", 2, lambda l, t: union(disc(l + 18, t + 21, 12),
+                                                  rounded_rect(l + 14, t + 3, l + 22, t + 10, 1),
+                                                  rounded_rect(l + 22, t + 4, l + 31, t + 7, 1))),
+    hud_icon("IconDecoy", 3, lambda l, t: lambda x, y: coverage(
+        12.0 * (1.0 - math.hypot((x - l - 18) / 11.0, (y - t - 19) / 15.0)))),
+    hud_icon("IconAmmo", 4, lambda l, t: union(*[
+        polygon([(l + cx - 4, t + 14), (l + cx - 2, t + 6), (l + cx + 2, t + 6), (l + cx + 4, t + 14),
+                 (l + cx + 4, t + 32), (l + cx - 4, t + 32)]) for cx in (8, 18, 28)])),
+    hud_icon("IconScope", 5, lambda l, t: union(ring(l + 18, t + 18, 16, 12),
+                                                rounded_rect(l + 17, t + 4, l + 19, t + 32, 0.5),
+                                                rounded_rect(l + 4, t + 17, l + 32, t + 19, 0.5))),
+    hud_icon("IconSwitch", 6, lambda l, t: union(arrow(l + 4, t + 4, 28, 12),
+                                                 lambda x, y: arrow(l + 4, t + 20, 28, 12)(2 * l + 36 - x, y))),
+]
+SPRITES += HUD_ICONS
+
+
 if __name__ == "__main__":
     sys.exit(main())
