@@ -77,10 +77,11 @@ TEST_F(SdkToolsTest, SharingSendsTheStoreLinkAndAFailingHostIsOnlyLogged) {
     SdkTools::SetHost({});
 }
 
-TEST_F(SdkToolsTest, WritableFilesGoInTheDataFoldersParent) {
+TEST_F(SdkToolsTest, WritableFilesGoInTheUsersDataFolder) {
     testsupport::ScratchDataDir data("sdk_paths");
-    const std::string parent = data.Path().parent_path().string();
-    EXPECT_EQ(SdkTools::PathForFile("RemoteSelfAdsXMLData"), parent + "/RemoteSelfAdsXMLData");
+    sdktest::UserDataHome home;
+    EXPECT_EQ(SdkTools::PathForFile("RemoteSelfAdsXMLData"),
+              home.Path().string() + "/strikesquad/RemoteSelfAdsXMLData");
     EXPECT_EQ(SdkTools::GetDataFilePath("appConfig.json"), data.Path().string() + "/appConfig.json");
 }
 
