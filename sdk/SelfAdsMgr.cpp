@@ -141,7 +141,9 @@ bool SelfAdsMgr::IsSafePictureName(const std::string& name) {
 
 bool SelfAdsMgr::Parse(const std::string& text, SelfAdsDocument& out, std::string& error) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+    // Comments and processing instructions are kept, so that one among the games is refused.
+    const pugi::xml_parse_result parsed = doc.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
     if (!parsed) {
         error = std::string("the document is not XML: ") + parsed.description();
         return false;
@@ -312,6 +314,7 @@ void SelfAdsMgr::HandleRemoteSelfGamesConfig(const std::optional<std::string>& t
         return;
     }
     const std::vector<uint8_t> bytes(text->begin(), text->end());
+    std::filesystem::create_directories(std::filesystem::path(cache).parent_path(), ec);
     FileMgr().SaveFile(bytes, cache);  // atomic; a failure is logged and the new list is still used
     LayOut(doc.games, SelfAdsList.empty() ? 0.0f : SelfAdsList.back().WeightEnd, true);
     RemoteSelfAdsList = std::move(doc.games);
@@ -321,7 +324,7 @@ void SelfAdsMgr::HandleRemoteSelfGamesConfig(const std::optional<std::string>& t
 
 void SelfAdsMgr::DownloadPictures() {
     std::error_code ec;
-    std::filesystem::create_directories(PicturePath("x").substr(0, PicturePath("x").size() - 2), ec);
+    std::filesystem::create_directories(std::filesystem::path(PicturePath("x")).parent_path(), ec);
     for (const SelfAd& game : RemoteSelfAdsList) {
         for (const auto& [name, address] :
              {std::pair{game.Icon, game.IconURL}, std::pair{game.Image, game.ImageURL}}) {
