@@ -74,6 +74,7 @@ TEST_F(AdLayerTest, AnUnansweredRequestTimesOutOnceAfter30SecondsAndStaysLoading
     testsupport::LogCapture log;
     AdMgr* mgr = Boot();
     Ad::RewardManager* reward = mgr->rewardManager();
+    AdvanceAds(1.0);  // the other types load
     Seconds(29.5);
     EXPECT_EQ(reward->AdList()[0]->adState(), AdState::OnAdLoading);
     Seconds(1.0);
@@ -84,6 +85,8 @@ TEST_F(AdLayerTest, AnUnansweredRequestTimesOutOnceAfter30SecondsAndStaysLoading
     Seconds(10.0);
     EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(), "AD: Request Time Out, ADType: Reward"), 1)
         << log.All();
+    EXPECT_FALSE(log.Contains("AD: Request Time Out, ADType: Interstitial"))
+        << "a request that ended stays ended";
     EXPECT_TRUE(Sent("AD_Reward_RequestAdTimeOut_Id_0_None"));
 }
 

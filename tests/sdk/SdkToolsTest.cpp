@@ -86,3 +86,34 @@ TEST_F(SdkToolsTest, WritableFilesGoInTheUsersDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+class SdkToolsHostTest : public sdktest::SdkServicesTest {};
+
+TEST_F(SdkToolsHostTest, OnlyWellFormedPackagesReachTheHostAndTheDesktopOpensTheWebPage) {
+    for (const char* bad : {"", "game", "com..x", "com.example.game&id=evil", "../x", "com.example/../x",
+                            "com.example game", "com.example.game\"; rm -rf ~", "1com.example"}) {
+        SCOPED_TRACE(bad);
+        testsupport::LogCapture log;
+        SdkTools::Rate(bad);
+        SdkTools::Download(bad);
+        SdkTools::ShareOther(bad);
+        EXPECT_TRUE(host->Calls().empty()) << host->Calls().front().op;
+        EXPECT_EQ(log.Errors(), 3) << log.All();
+    }
+    // No store client on the desktop: the market address is refused there, the https page opens.
+    SdkTools::Rate("org.example.game");
+    const auto calls = host->Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().op, "OpenURL");
+    EXPECT_EQ(calls.back().args,
+              std::vector<std::string>{"https://store.example.com/store/apps/details?id=org.example.game"});
+    EXPECT_TRUE(calls.back().accepted);
+
+    SdkTools::ShareOther("org.example.game");
+    ASSERT_EQ(host->Calls().back().op, "StartChooser");
+    EXPECT_EQ(host->Calls().back().args.front(), "Share Games");
+}
+
+}  // namespace
