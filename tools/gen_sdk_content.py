@@ -184,7 +184,9 @@ def panel(name, portrait):
         button("BtnExit", exit_at, (200, 64), [label("Exit")], (0.75, 0.2, 0.2, 1)),
         button("BtnClose", close_at, (56, 56), [label("X", 28)], (0.3, 0.3, 0.35, 1)),
     ]
-    return obj(name, active=False, components=[stretch(), image((0, 0, 0, 0.7), blocksTouches=True)], children=[
+    backdrop = stretch()
+    backdrop["fields"]["blocksTouches"] = True  # the game below takes no touches while it is open
+    return obj(name, active=False, components=[backdrop, image((0, 0, 0, 0.7))], children=[
         obj("ImgBg", components=[centred(box), image((0.16, 0.17, 0.22, 0.97))], children=content),
         obj("BtnSelfAd", position=[icon_at[0], icon_at[1], 0],
             components=[centred((120, 120)), image((1, 1, 1, 0.9)), comp("Button")],
