@@ -16,7 +16,8 @@
 
 void RegisterSdk() {
     RegisterComponentTypes<SDKMgr, MainThreadExecuter, SdkLoading, AdMgr, Ads, RewardVideoAds, SelfAdsMgr,
-                           SdkSelfAds, MoreSelfAdsPanel, Adaptations, TestSDK, TestCloudServices>();
+                           SdkSelfAds, MoreSelfAdsPanel, Adaptations, TestSDK, TestCloudServices,
+                           TestSelfAds>();
     eng::RegisterClassFields<SDKMgr>("SDKMgr");
     eng::RegisterClassFields<Ads>("Ads");
     eng::RegisterClassFields<RewardVideoAds>("RewardVideoAds");

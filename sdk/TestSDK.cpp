@@ -127,3 +127,7 @@ void TestCloudServices::FetchData() {
         eng::Log("testMap: " +
                  cloud->cloudRemoteConfig.GetValue("testMap", std::string("0")).value_or("null"));
 }
+
+ENG_DESCRIBE(TestSelfAds) {}
+
+void TestSelfAds::Start() { SelfAdsMgr::Instance()->ShowMoreSelfAd(true, 10); }

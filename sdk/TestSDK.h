@@ -54,3 +54,10 @@ class TestCloudServices : public eng::Component {
 private:
     std::unique_ptr<CloudServicesMgr> cloud;
 };
+
+/// Opens the more-games panel with its exit button when it starts; no game scene uses it.
+class TestSelfAds : public eng::Component {
+    ENG_COMPONENT(TestSelfAds);
+
+    void Start() override;
+};
