@@ -79,6 +79,10 @@ void AdManagerBase::RequestAd() {
         Analytics::Event(std::string("AD_") + TypeWord() + "_RequestAd_IsRemoveAds");
         return;
     }
+    if (!requestsAllowed) {
+        eng::Log("AD: RequestAd waits for the consent flow, ADType: " + TypeWord());
+        return;
+    }
     if (IsCanRequestAd()) RequestAd(FirstAd());
 }
 

@@ -40,6 +40,9 @@ public:
     float LastCloseAdTime() const { return lastCloseAdTime; }
     bool IsRemoveAds() const { return isRemoveAds; }
     void SetIsRemoveAds(bool removed) { isRemoveAds = removed; }
+    /// While off, nothing is requested (the ad layer's consent flow has not ended); shows asked for
+    /// meanwhile are kept and served once ads load.
+    void SetRequestsAllowed(bool allowed) { requestsAllowed = allowed; }
     IAd* FirstAd() const { return adList.empty() ? nullptr : adList.front().get(); }
 
     virtual void AddAd(std::shared_ptr<AdBase> ad);
@@ -71,6 +74,7 @@ protected:
     std::string adPosText = "None";
     float lastCloseAdTime = -FLT_MAX;
     bool isRemoveAds = false;
+    bool requestsAllowed = true;
 };
 
 class BannerManager : public AdManagerBase {

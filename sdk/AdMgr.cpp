@@ -113,6 +113,11 @@ void AdMgr::CreateAdManager(bool isNpa) {
         std::make_unique<Ad::BannerManager>(m_IsBannerLoadedShow, m_BannerSize, m_AdPosition, isNpa);
     m_InterstitialManager = std::make_unique<Ad::InterstitialManager>(false, isNpa);
     m_RewardManager = std::make_unique<Ad::RewardManager>(false, isNpa);
+    // Nothing is requested before the terms and the consent question are settled.
+    for (Ad::AdManagerBase* manager : {static_cast<Ad::AdManagerBase*>(m_BannerManager.get()),
+                                       static_cast<Ad::AdManagerBase*>(m_InterstitialManager.get()),
+                                       static_cast<Ad::AdManagerBase*>(m_RewardManager.get())})
+        manager->SetRequestsAllowed(false);
     if (IsRemoveAds()) {
         m_BannerManager->SetIsRemoveAds(true);
         m_InterstitialManager->SetIsRemoveAds(true);
@@ -219,6 +224,10 @@ void AdMgr::LoadAdsEx() {
 void AdMgr::LoadAds() {
     eng::Log("AD: Load Ads");
     Analytics::Event("AD_LoadAds");
+    for (Ad::AdManagerBase* manager : {static_cast<Ad::AdManagerBase*>(m_BannerManager.get()),
+                                       static_cast<Ad::AdManagerBase*>(m_InterstitialManager.get()),
+                                       static_cast<Ad::AdManagerBase*>(m_RewardManager.get())})
+        if (manager) manager->SetRequestsAllowed(true);
     if (m_BannerManager) m_BannerManager->RequestAd();
     if (m_InterstitialManager) m_InterstitialManager->RequestAd();
     if (m_RewardManager) m_RewardManager->RequestAd();

@@ -5,6 +5,7 @@
 
 #include "sdk/AdMgr.h"
 #include "sdk/SDKConfig.h"
+#include "sdk/SDKMgr.h"
 #include "sdk/SdkLoading.h"
 #include "tests/sdk/SdkTest.h"
 #include "tests/support/LogCapture.h"
@@ -223,14 +224,21 @@ TEST_F(AdLayerTest, AFailedLocationCheckAsksForConsentAndEveryAnswerIsSavedAtOnc
 }
 
 TEST_F(AdLayerTest, OnAFirstStartNoAdIsRequestedBeforeTheTermsAreAccepted) {
-    Boot(false);
+    AdMgr* mgr = Boot(false);
     ASSERT_TRUE(consent->IsTermsOfServiceDialogOpen());
+    // The screens may ask for ads meanwhile (the menu's banner, an interstitial).
+    mgr->bannerManager()->ShowAd(nullptr, "");
+    int next = 0;
+    mgr->interstitialManager()->ShowInterstitial("", [&] { ++next; });
+    EXPECT_EQ(next, 1) << "nothing to show: the screen goes on";
     Step(10);
     EXPECT_TRUE(Loads().empty());
     consent->AcceptTermsOfService();
     consent->Advance(1.0);  // the dialog reports its close from its own thread
     Step(3);
     EXPECT_EQ(Loads().size(), 3u);
+    AdvanceAds(1.0);
+    EXPECT_NE(mgr->bannerManager()->CurShowedAd(), nullptr) << "the banner asked for shows once loaded";
 }
 
 TEST_F(AdLayerTest, TheFlowGoesOnWhenTheClientNeverReportsReady) {
