@@ -269,6 +269,7 @@ void SelfAdsMgr::Init() {
         eng::LogError("SelfAds: Init Error: the cache " + cache + " cannot be read or is too large");
         failed = true;
     }
+    CheckWeightLine();
     if (failed) {
         eng::LogError("SelfAds: Init Error: the promotion lists are not complete");
         Analytics::Event({Word(EventType::InitSDK), Word(InitSDKEnum::InitSelfAds), Word(Result::Failed),
@@ -319,7 +320,16 @@ void SelfAdsMgr::HandleRemoteSelfGamesConfig(const std::optional<std::string>& t
     LayOut(doc.games, SelfAdsList.empty() ? 0.0f : SelfAdsList.back().WeightEnd, true);
     RemoteSelfAdsList = std::move(doc.games);
     for (const SelfAd& game : RemoteSelfAdsList) LogGame(game, true);
+    CheckWeightLine();
     DownloadPictures();
+}
+
+void SelfAdsMgr::CheckWeightLine() const {
+    if ((SelfAdsList.empty() && RemoteSelfAdsList.empty()) || TotalWeight() >= 1.0f) return;
+    // No whole number to draw from: every pick falls back to the first game.
+    eng::LogWarning("SelfAds: the weights add up to " + std::to_string(TotalWeight()) +
+                    ", less than 1; the first game stands in for every pick");
+    FailedEvent(SelfAdsEnum::ParsingXMLData, "TotalWeightBelowOne");
 }
 
 void SelfAdsMgr::DownloadPictures() {

@@ -117,6 +117,8 @@ private:
     /// Lays the games on the weight line from `start`.
     static void LayOut(std::vector<SelfAd>& games, float start, bool remote);
     void LogGame(const SelfAd& game, bool remote) const;
+    /// Warns, with the failure event, when there are games but less than 1 of weight in total.
+    void CheckWeightLine() const;
     void DownloadPictures();
 
     inline static eng::Ref<SelfAdsMgr> m_Instance;

@@ -133,11 +133,15 @@ TEST_F(FacadeTest, OnlyAFetchThatSucceedsAndActivatesReachesTheGameAndThePromoti
         StartSdk(calls);
         RunCloud();
         EXPECT_EQ(calls.fetched, c.reachesGame ? 1 : 0);
-        if (c.reachesGame) EXPECT_EQ(calls.key, "from the service");
+        if (c.reachesGame) {
+            EXPECT_EQ(calls.key, "from the service");
+        }
         ASSERT_NE(SelfAdsMgr::Current(), nullptr);
         EXPECT_EQ(SelfAdsMgr::Current()->RemoteSelfAdsList.size(), c.reachesGame ? 1u : 0u);
         EXPECT_TRUE(Sent(c.event)) << ::testing::PrintToString(Events());
-        if (!c.reachesGame) EXPECT_FALSE(Sent("Cloud_FetchData_FetchComplete_Success"));
+        if (!c.reachesGame) {
+            EXPECT_FALSE(Sent("Cloud_FetchData_FetchComplete_Success"));
+        }
         std::error_code ec;
         std::filesystem::remove(SelfAdsMgr::CachePath(), ec);
     }

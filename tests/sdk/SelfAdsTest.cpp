@@ -151,6 +151,7 @@ TEST_F(SelfAdsTest, SmallAndEmptyWeightLinesHaveAnAnswerWithoutADraw) {
 
     mgr->SelfAdsList = {};
     mgr->HandleRemoteSelfGamesConfig(Document(1, {{"tiny", "0.25"}}));
+    EXPECT_TRUE(Sent("SelfAds_ParsingXMLData_Failed_TotalWeightBelowOne"));
     ASSERT_NE(mgr->GetSelfAd(), nullptr) << "below 1 in total the first game stands in";
     EXPECT_EQ(mgr->GetSelfAd()->Name, "tiny");
 
