@@ -2,10 +2,7 @@
 // Applies the balance formulas of the running mode to a freshly spawned gangster: its attack,
 // defence, health, fire rate, AI level and aim.
 
-/// The gangster's weapon kind, which sets the elite gangsters' fire rate.
-struct GType {
-    enum Value : int { GTAK47 = 0, GTM4 = 1 };
-};
+#include "missions/GType.h"
 
 /// The numbers the formulas write into a spawned enemy, with the enemy's own defaults. The
 /// spawner sets `gtType` before it asks for the numbers.

@@ -10,13 +10,17 @@
 #include "missions/NumericalBreakBombModeManager.h"
 #include "missions/RoleI.h"
 #include "missions/RoleImp.h"
+#include "missions/Terrorist.h"
+#include "missions/Terrorist2.h"
 #include "missions/TestTarget.h"
+#include "missions/ZombieQ.h"
 #include "missions/ZombieQModeManager.h"
 
 void RegisterMissions() {
     RegisterComponentTypes<LevelModeManager, BreakBombModeManager, HostageRescueModeManager,
                            GangsterQModeManager, EliteQModeManager, ZombieQModeManager,
-                           NumericalBreakBombModeManager, TestTarget, RoleI, RoleImp>();
+                           NumericalBreakBombModeManager, TestTarget, RoleI, RoleImp, Terrorist, Terrorist2,
+                           ZombieQ>();
     eng::RegisterClassFields<LevelModeManager>("LevelModeManager");
     eng::RegisterClassFields<BreakBombModeManager>("BreakBombModeManager");
     eng::RegisterClassFields<HostageRescueModeManager>("HostageRescueModeManager");

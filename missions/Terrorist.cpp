@@ -1,0 +1,3 @@
+#include "missions/Terrorist.h"
+
+ENG_DESCRIBE(Terrorist) { d.Base<RoleI>(); }

@@ -1,0 +1,3 @@
+#include "missions/ZombieQ.h"
+
+ENG_DESCRIBE(ZombieQ) { d.Base<RoleImp>(); }
