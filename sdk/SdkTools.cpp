@@ -132,7 +132,11 @@ void SdkTools::OpenGooglePlay(const std::string& package) {
             eng::LogError(e.what());
         }
     }
-    // Where no market address opens (the desktop), the store's web page stands in.
-    if (!OpenUrl(market) && eng::Services::Host())
+    // Off the phone no market address opens: the store's web page stands in.
+    eng::IAndroidHost* host = CurrentHost().openUrl ? nullptr : eng::Services::Host();
+    if (host && host->Platform() != eng::PlatformKind::Android) {
         OpenUrl(StoreDetailsAddress() + eng::PercentEncode(package));
+        return;
+    }
+    OpenUrl(market);
 }

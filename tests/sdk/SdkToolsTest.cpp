@@ -102,8 +102,10 @@ TEST_F(SdkToolsHostTest, OnlyWellFormedPackagesReachTheHostAndTheDesktopOpensThe
         EXPECT_TRUE(host->Calls().empty()) << host->Calls().front().op;
         EXPECT_EQ(log.Errors(), 3) << log.All();
     }
-    // No store client on the desktop: the market address is refused there, the https page opens.
+    // No store client and no market addresses on the desktop: the https page opens, and nothing is refused.
+    testsupport::LogCapture log;
     SdkTools::Rate("org.example.game");
+    EXPECT_EQ(log.Errors(), 0) << log.All();
     const auto calls = host->Calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().op, "OpenURL");
