@@ -59,7 +59,11 @@ void TestSDK::Start() {
 }
 
 void TestSDK::ShowSelfAds2() {
-    eng::Transform* parent = txtResult.Get() ? txtResult.Get()->transform() : transform();
+    // On the canvas that holds the result line: the icons keep their design distance from the edges
+    // of the whole screen, not of the line's small band.
+    eng::Transform* parent = txtResult.Get() && txtResult.Get()->transform()->parent()
+                                 ? txtResult.Get()->transform()->parent()
+                                 : transform();
     SelfAdsMgr::Instance()->ShowSelfAdIcon(100, 100, parent, 1, 1, 1, 5);
     SelfAdsMgr::Instance()->ShowSelfAdIcon(200, 200, parent, 1, 1, 1, 5);
 }

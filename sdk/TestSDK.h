@@ -37,7 +37,7 @@ class TestSDK : public eng::Component {
     void Share();
     void Rate();
 
-    /// Where the last operation's outcome is shown; also the parent of the test promotion icons.
+    /// Where the last operation's outcome is shown; the test promotion icons go on its canvas.
     eng::Ref<eng::Text> txtResult;
 
 private:

@@ -242,9 +242,8 @@ def test_scene():
         comp("TestSDK", txtResult="@SdkTest/TxtResult"), comp("TestCloudServices")],
         children=[obj("Backdrop", components=[stretch(), image((0.1, 0.11, 0.14, 1))]),
                   obj("TxtTitle", position=[0, 300, 0], components=[centred((900, 48)), text("SDK test", 36)]),
-                  # The whole screen, so that the test icons placed in it keep their distance from its
-                  # edges; the outcome line itself is drawn in the middle of the bottom band.
-                  obj("TxtResult", components=[stretch(), text("", 24, (0.95, 0.9, 0.5, 1))])] + buttons)
+                  obj("TxtResult", position=[0, -250, 0],
+                      components=[centred((1000, 40)), text("", 24, (0.95, 0.9, 0.5, 1))])] + buttons)
     return {"objects": [root]}
 
 
