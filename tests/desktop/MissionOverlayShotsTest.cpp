@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
@@ -81,6 +82,24 @@ protected:
         }
     }
 
+    /// The game's data folder with one change: the stand-in ad client never fills an ad, so no
+    /// interstitial (which the pause may bring, after a load that takes real time) covers the screens
+    /// photographed here. Every other entry links to the real one.
+    fs::path QuietAdsData() {
+        const fs::path dir = scratch / "data";
+        if (fs::exists(dir)) return dir;
+        fs::create_directories(dir);
+        for (const auto& entry : fs::directory_iterator(GAME_DATA_DIR))
+            if (entry.path().filename() != "services.json")
+                fs::create_symlink(entry.path(), dir / entry.path().filename());
+        std::ifstream in(fs::path(GAME_DATA_DIR) / "services.json");
+        nlohmann::json services = nlohmann::json::parse(in);
+        services["ads"]["defaultUnit"]["outcome"] = "never";
+        services["ads"]["units"] = nlohmann::json::object();
+        std::ofstream(dir / "services.json") << services.dump(2);
+        return dir;
+    }
+
     /// A level mission on map 1 for `frames` frames, optionally with an input script; its last frame.
     std::optional<Picture> Shot(const std::string& name, int frames, const std::string& script = {}) {
         const fs::path png = scratch / (name + ".png");
@@ -96,6 +115,8 @@ protected:
         EXPECT_TRUE(store.Save());
         store.Close();
         std::vector<std::string> args = {game,
+                                         "--data",
+                                         QuietAdsData().string(),
                                          "--store",
                                          (scratch / "store.db").string(),
                                          "--scene",
@@ -129,6 +150,8 @@ protected:
         }
         EXPECT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 3000 ? r.err.size() - 3000 : 0);
         EXPECT_NE(r.out.find("errors=0"), std::string::npos) << r.out;
+        if (const char* keep = std::getenv("OVERLAY_SHOT_DIR"))
+            fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
         auto picture = LoadPng(png);
         EXPECT_TRUE(picture) << "no readable screenshot " << png;
         if (picture) {
@@ -146,14 +169,15 @@ protected:
 };
 
 TEST_F(MissionOverlayShotsTest, TheHudShowsInPlayThePauseButtonPausesAndResumeGoesBackToPlay) {
-    const auto hud = Shot("hud", 60);
+    const auto hud = Shot("hud", 240);
     if (skipped) GTEST_SKIP() << "no OpenGL 3.3 core context";
     ASSERT_TRUE(hud);
     // The health bar, full, along the top left.
     const Rgb bar = hud->AtDesign(40, 456);
     EXPECT_TRUE(bar.r > 180 && bar.g < 90 && bar.b < 90) << bar.r << "," << bar.g << "," << bar.b;
 
-    const auto paused = Shot("pause", 90, "waitframes 40\nbutton Pause\n");
+    const std::string closeAd = "waitframes 60\n";
+    const auto paused = Shot("pause", 400, "waitframes 220\nbutton Pause\n" + closeAd);
     ASSERT_TRUE(paused);
     // The backdrop darkens the whole mission; the resume button is green on the card.
     EXPECT_LT(paused->Brightness(), hud->Brightness() * 0.75);
@@ -163,7 +187,7 @@ TEST_F(MissionOverlayShotsTest, TheHudShowsInPlayThePauseButtonPausesAndResumeGo
     const Rgb bar2 = paused->AtDesign(40, 456);
     EXPECT_LT(bar2.r, bar.r) << "the HUD lies under the pause backdrop";
 
-    const auto resumed = Shot("resume", 120, "waitframes 40\nbutton Pause\nwaitframes 20\nbutton Resume\n");
+    const auto resumed = Shot("resume", 430, "waitframes 220\nbutton Pause\n" + closeAd + "button Resume\n");
     ASSERT_TRUE(resumed);
     const Rgb bar3 = resumed->AtDesign(40, 456);
     EXPECT_TRUE(bar3.r > 180 && bar3.g < 90)

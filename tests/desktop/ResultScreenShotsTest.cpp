@@ -101,7 +101,12 @@ protected:
         });
         EXPECT_TRUE(booted) << outcome.message;
         if (!booted) return std::nullopt;
-        for (int i = 0; i < 90; ++i) EXPECT_TRUE(core.Step(1.0 / 60.0, outcome)) << outcome.message;
+        // The mission's load runs behind the frames; on a busy machine it takes more of them.
+        for (int i = 0; i < 1200 && !(eng::SceneManager::ActiveSceneName() == "map1" &&
+                                      GameR::gameState() == GameState::GAMEPLAY);
+             ++i)
+            EXPECT_TRUE(core.Step(1.0 / 60.0, outcome)) << outcome.message;
+        for (int i = 0; i < 30; ++i) core.Step(1.0 / 60.0, outcome);
         EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "map1");
         PlayerR& player = *PlayerRManager::GetPlayer();
         player.shootCount = 10;
