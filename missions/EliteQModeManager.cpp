@@ -125,6 +125,7 @@ void EliteQModeManager::CheckQAndC() {
     // The list is never emptied in a mission; entries of bodies already cleared only cost the walk.
     std::erase_if(gzList, [](const eng::Ref<eng::Transform>& entry) { return !entry; });
     const WaveCount count = WaveRules::CountAlive(gzList, RoleState::FindingPlayer);
+    eng::Log("EliteQModeManager: CheckQAndC");
     Debug("Left Gangsters Count:", count.alive);
     Debug("killedCount:", killedCount);
     Debug("gangstersCount:", gzCount);

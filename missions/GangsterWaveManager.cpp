@@ -101,6 +101,7 @@ Terrorist2* GangsterWaveManager::MakeGangsters(glm::vec3 pos) {
 WaveCount GangsterWaveManager::CountGangsters() {
     const WaveCount count = WaveRules::CountAlive(gangstersList);
     const WaveCounters c = Counters();
+    eng::Log(std::string(ManagerName()) + ": CheckQGangsters");
     Debug("Left Gangsters Count:", count.alive);
     Debug("killedCount:", c.killedCount);
     Debug("gangstersCount:", c.gangstersCount);
