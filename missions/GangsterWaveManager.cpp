@@ -37,6 +37,7 @@ void GangsterWaveManager::ResetMission() {
     c.killedCount = 0;
     gangstersList.clear();
     gPoints.clear();
+    missionStarted = true;
     // A wave still pending from an earlier mission on this scene must not spawn into this one.
     CancelInvoke("CreateQG");
 }
@@ -101,14 +102,23 @@ Terrorist2* GangsterWaveManager::MakeGangsters(glm::vec3 pos) {
 WaveCount GangsterWaveManager::CountGangsters() {
     const WaveCount count = WaveRules::CountAlive(gangstersList);
     const WaveCounters c = Counters();
-    eng::Log(std::string(ManagerName()) + ": CheckQGangsters");
     Debug("Left Gangsters Count:", count.alive);
     Debug("killedCount:", c.killedCount);
     Debug("gangstersCount:", c.gangstersCount);
     return count;
 }
 
+bool GangsterWaveManager::MissionStarted() {
+    eng::Log(std::string(ManagerName()) + ": CheckQGangsters");
+    if (!missionStarted)
+        eng::LogWarning(std::string(ManagerName()) +
+                        ": a death was reported, but no mission of this mode has "
+                        "started; the check does nothing");
+    return missionStarted;
+}
+
 void GangsterWaveManager::CheckAfterKill() {
+    if (!MissionStarted()) return;
     const WaveCount count = CountGangsters();
     if (count.alive == 0) {
         const WaveCounters c = Counters();
