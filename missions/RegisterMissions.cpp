@@ -4,6 +4,7 @@
 #include "engine/scene/ClassFields.h"
 #include "missions/BreakBombModeManager.h"
 #include "missions/EliteQModeManager.h"
+#include "missions/GangsterGunSound.h"
 #include "missions/GangsterQModeManager.h"
 #include "missions/HostageRescueModeManager.h"
 #include "missions/LevelModeManager.h"
@@ -21,6 +22,9 @@ void RegisterMissions() {
                            GangsterQModeManager, EliteQModeManager, ZombieQModeManager,
                            NumericalBreakBombModeManager, TestTarget, RoleI, RoleImp, Terrorist, Terrorist2,
                            ZombieQ>();
+    RegisterComponentTypes<TerroristForBreakBomb, TerroristForBreakBomb2, TerroristForLevel,
+                           TerroristForResuedHostage, TerroristForResuedHostage2, TerroristForElite,
+                           QGangsterSoundController, GangsterSoundControllerNew>();
     eng::RegisterClassFields<LevelModeManager>("LevelModeManager");
     eng::RegisterClassFields<BreakBombModeManager>("BreakBombModeManager");
     eng::RegisterClassFields<HostageRescueModeManager>("HostageRescueModeManager");
@@ -29,4 +33,6 @@ void RegisterMissions() {
     eng::RegisterClassFields<ZombieQModeManager>("ZombieQModeManager");
     eng::RegisterClassFields<RoleI>("RoleI");
     eng::RegisterClassFields<RoleImp>("RoleImp");
+    eng::RegisterClassFields<TerroristForResuedHostage>("TerroristForResuedHostage");
+    eng::RegisterClassFields<TerroristForResuedHostage2>("TerroristForResuedHostage2");
 }

@@ -1,8 +1,6 @@
 // A mission scene coming to life and the mission start: health, crosshair spread, mode dispatch,
 // spawn placement, and the parts a scene may lack.
 
-#include <vector>
-
 #include "GameTestSupport.h"
 #include "core/GameManagerR.h"
 #include "core/GamePlayR.h"
@@ -202,16 +200,13 @@ TEST_F(GameTest, TheMissionStartClearsTheLastMissionsLeftovers) {
     EnterMission(1);
     const char* const leftovers[] = {"GangstersDeath", "Gangsters", "Medical", "Zombie",
                                      "ZombieDeath",    "EF",        "Egg"};
-    // The objects themselves: the new mission's first wave may bring gangsters of its own.
-    std::vector<eng::Ref<eng::GameObject>> left;
-    for (const char* tag : leftovers) {
-        left.emplace_back(eng::GameObject::Create(std::string("left ") + tag));
-        left.back()->tag = tag;
-    }
+    for (const char* tag : leftovers) eng::GameObject::Create(std::string("left ") + tag)->tag = tag;
     eng::GameObject::Create("keep");
     GameR::gameManager->StartGame();
     Frames(1);
-    for (size_t i = 0; i < left.size(); ++i) EXPECT_FALSE(left[i]) << leftovers[i];
+    // By name: the start's first wave brings gangsters of its own, tagged "Gangsters".
+    for (const char* tag : leftovers)
+        EXPECT_EQ(eng::GameObject::Find(std::string("left ") + tag), nullptr) << tag;
     EXPECT_NE(eng::GameObject::Find("keep"), nullptr);
 }
 
