@@ -1,6 +1,6 @@
 // A level mission on map1 through the headless runner, on the real content: the gangsters of level 1
 // spawn at the map's free points, move, die by the player's hits with their own death handler, and
-// the last death wins the mission once.
+// the last death wins the mission once; or the HUD's countdown runs out and loses it with "TIME UP".
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "missions/IRoleStateHolder.h"
 #include "missions/LevelModeManager.h"
+#include "player/PlayerRManager.h"
 #include "screens/OverUI.h"
 
 namespace {
@@ -38,20 +39,31 @@ std::vector<IRoleStateHolder*> Living() {
     return alive;
 }
 
-TEST(LevelModeMissionTest, ALevelOneMissionOnMapOneSpawnsItsGangstersAndIsWonByKillingThem) {
-    if (!LevelTemplatesExist()) GTEST_SKIP() << "the level's gangster templates are not generated yet";
+RunnerOptions LevelOne() {
     RunnerOptions options;
     options.headless = true;
     options.scene = "map1";
     options.mode = GameMode::LevelMode;
     options.level = 1;
     options.memoryStore = true;
-    RunnerCore core(options);
-    RunOutcome outcome;
+    return options;
+}
+
+/// Boots the runner and steps until the mission's first wave is out.
+void StartMission(RunnerCore& core, RunOutcome& outcome) {
     ASSERT_TRUE(core.Boot(outcome)) << outcome.message;
     for (int i = 0; i < 600 && LevelModeManager::curWave == 0; ++i) ASSERT_TRUE(core.Step(kFrame, outcome));
     ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "map1");
     ASSERT_EQ(LevelModeManager::curWave, 1);
+}
+
+TEST(LevelModeMissionTest, ALevelOneMissionOnMapOneSpawnsItsGangstersAndIsWonByKillingThem) {
+    if (!LevelTemplatesExist()) GTEST_SKIP() << "the level's gangster templates are not generated yet";
+    const RunnerOptions options = LevelOne();
+    RunnerCore core(options);
+    RunOutcome outcome;
+    StartMission(core, outcome);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(LevelModeManager::gangstersCount, 3);
     EXPECT_FLOAT_EQ(LevelModeManager::timeLimit, 180.0f);
 
@@ -81,6 +93,37 @@ TEST(LevelModeMissionTest, ALevelOneMissionOnMapOneSpawnsItsGangstersAndIsWonByK
     EXPECT_EQ(OverUI::lastReason, 0);
     for (int i = 0; i < 240; ++i) core.Step(kFrame, outcome);
     EXPECT_EQ(LevelModeManager::curWave, 1);  // no wave after the last
+    core.Finish(outcome);
+    EXPECT_EQ(core.errorLines(), 0);
+    eng::Engine::Reset();
+}
+
+TEST(LevelModeMissionTest, TheCountdownEndsALevelOneMissionWithTimeUpAndALaterKillWinsNothing) {
+    if (!LevelTemplatesExist()) GTEST_SKIP() << "the level's gangster templates are not generated yet";
+    const RunnerOptions options = LevelOne();
+    RunnerCore core(options);
+    RunOutcome outcome;
+    StartMission(core, outcome);
+    if (HasFatalFailure()) return;
+    // The player stands and survives; nobody kills a gangster.
+    constexpr double kStep = 0.1;
+    for (int i = 0; i < 2000 && !GameR::gameManager->bGameOver; ++i) {
+        PlayerRManager::player->blood = 100.0f;
+        ASSERT_TRUE(core.Step(kStep, outcome));
+    }
+    ASSERT_TRUE(GameR::gameManager->bGameOver);
+    EXPECT_FALSE(GameR::gameManager->bWin);
+    EXPECT_EQ(OverUI::lastReason, 1);
+    EXPECT_NEAR(eng::Time::time() - LevelModeManager::playTime, 180.0f, 1.5f);
+    EXPECT_EQ(LevelModeManager::killedCount, 0);
+
+    // Killing the survivors afterwards changes nothing.
+    for (int shots = 0; shots < 100 && !Living().empty(); ++shots) {
+        dynamic_cast<eng::Component*>(Living().front())->gameObject()->SendMessage("ApplyDamage", true);
+        ASSERT_TRUE(core.Step(kFrame, outcome));
+    }
+    EXPECT_FALSE(GameR::gameManager->bWin);
+    EXPECT_EQ(OverUI::lastReason, 1);
     core.Finish(outcome);
     EXPECT_EQ(core.errorLines(), 0);
     eng::Engine::Reset();
