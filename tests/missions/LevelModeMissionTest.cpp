@@ -80,6 +80,7 @@ TEST(LevelModeMissionTest, ALevelOneMissionOnMapOneSpawnsItsGangstersAndIsWonByK
             ++moved;
     EXPECT_GE(moved, 1);  // the roamer at least walks off
 
+    const int coinsBefore = PlayerRManager::player->getCoins();
     // The player's head shots, as the weapon sends them, until every gangster is down.
     for (int shots = 0; shots < 100 && !Living().empty(); ++shots) {
         dynamic_cast<eng::Component*>(Living().front())->gameObject()->SendMessage("ApplyDamage", true);
@@ -93,6 +94,10 @@ TEST(LevelModeMissionTest, ALevelOneMissionOnMapOneSpawnsItsGangstersAndIsWonByK
     EXPECT_EQ(OverUI::lastReason, 0);
     for (int i = 0; i < 240; ++i) core.Step(kFrame, outcome);
     EXPECT_EQ(LevelModeManager::curWave, 1);  // no wave after the last
+    // The result screen opened once: the reward paid once and the next level selected once.
+    EXPECT_GT(GameManagerR::rewardCoins, 0);
+    EXPECT_EQ(PlayerRManager::player->getCoins(), coinsBefore + GameManagerR::rewardCoins);
+    EXPECT_EQ(LevelModeManager::curSelectLevel, 2);
     core.Finish(outcome);
     EXPECT_EQ(core.errorLines(), 0);
     eng::Engine::Reset();
