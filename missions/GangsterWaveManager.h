@@ -14,7 +14,8 @@
 //     the others call CheckQGangsters()).
 //   - the mode's CheckQGangsters(): CheckAfterKill() for the plain form, with the hooks
 //     ExtraWinCondition() (every bomb defused, every hostage rescued), WinContinuesCheck() and
-//     AssignRoles() (the hostage mission sends one gangster to the hostages first).
+//     AssignRoles() (the hostage mission sends one gangster to the hostages first). A check of its
+//     own form starts with MissionStarted(), so deaths reported before the mission start do nothing.
 //   - a win goes through Win(), that is through GameManagerR::EndMission, once.
 // The delayed call "CreateQG" is described here, so every manager answers it by name.
 
