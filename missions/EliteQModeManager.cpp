@@ -42,6 +42,7 @@ void EliteQModeManager::CreateQGAndZ() {
     curWave = 0;
     headshots = 0;
     killedCount = 0;
+    missionStarted = true;
     CancelInvoke("CreateQGZ");  // a wave still pending from an earlier mission on this scene
     CreateQGZ();
     CheckQAndC();
@@ -122,6 +123,13 @@ eng::GameObject* EliteQModeManager::MakeZombie(glm::vec3 pos) {
 }
 
 void EliteQModeManager::CheckQAndC() {
+    eng::Log("EliteQModeManager: CheckQAndC");
+    if (!missionStarted) {
+        eng::LogWarning(
+            "EliteQModeManager: a death was reported, but no elite mission has started; the check "
+            "does nothing");
+        return;
+    }
     // The list is never emptied in a mission; entries of bodies already cleared only cost the walk.
     std::erase_if(gzList, [](const eng::Ref<eng::Transform>& entry) { return !entry; });
     const WaveCount count = WaveRules::CountAlive(gzList, RoleState::FindingPlayer);

@@ -26,7 +26,8 @@ class EliteQModeManager : public eng::Component {
     /// A zombie of a random template; the template's index is its look. It keeps its template's numbers.
     eng::GameObject* MakeZombie(glm::vec3 pos);
     /// The check after a kill: a cleared wave brings the next one 3 s later (the mission has far more
-    /// enemies than anyone kills, so it never ends by kills); then the roles are handed out.
+    /// enemies than anyone kills, so it never ends by kills); then the roles are handed out. Nothing
+    /// before the elite mission has started.
     void CheckQAndC();
     /// The role hand-out, sending fighters to find the player.
     void CheckAI(int localFightingGZCount, int localRandomWalkGZCount, int localHideGZCount);
@@ -53,6 +54,7 @@ class EliteQModeManager : public eng::Component {
     int fightingGZCount = 0;
     int randomWalkGZCount = 0;
     int hideGZCount = 0;
+    bool missionStarted = false;  // the elite mission has started in this scene: the checks act
 
 protected:
     void Awake() override { eliteQModeManager = this; }

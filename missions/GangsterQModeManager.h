@@ -18,19 +18,13 @@ class GangsterQModeManager : public GangsterWaveManager {
     /// refreshed in the same call.
     void CheckQGangsters();
 
-    // The store's settings for the next mission: "Add" and "Reduce" change the number of gangsters,
-    // which never goes below 2 and has no upper bound; the AI slider (0 to 1) sets the AI level.
-    static void AddECount() { ++eCount; }
-    static void ReduceECount() {
-        if (eCount >= 3) --eCount;
-    }
-    static void SetAi(float sliderValue) { ai = static_cast<int>(sliderValue * 100.0f); }
-
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     inline static int gangstersCount = 2;  // gangsters of the mission
-    inline static int eCount = 2;          // the chosen number of gangsters; kept for the process
-    inline static int ai = 1;              // the chosen AI level; kept for the process
+    // The store's choices for the next mission (at least 2 gangsters; the AI slider × 100), kept for
+    // the process.
+    inline static int eCount = 2;
+    inline static int ai = 1;
     inline static int curWave = 0;
     // Kills and head-shot kills of the running mission: the enemies' death handlers raise them, the
     // HUD and the result screen read them, the next mission start clears them.

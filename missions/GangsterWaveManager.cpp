@@ -37,6 +37,7 @@ void GangsterWaveManager::ResetMission() {
     c.killedCount = 0;
     gangstersList.clear();
     gPoints.clear();
+    missionStarted = true;
     // A wave still pending from an earlier mission on this scene must not spawn into this one.
     CancelInvoke("CreateQG");
 }
@@ -107,7 +108,17 @@ WaveCount GangsterWaveManager::CountGangsters() {
     return count;
 }
 
+bool GangsterWaveManager::MissionStarted() {
+    eng::Log(std::string(ManagerName()) + ": CheckQGangsters");
+    if (!missionStarted)
+        eng::LogWarning(std::string(ManagerName()) +
+                        ": a death was reported, but no mission of this mode has "
+                        "started; the check does nothing");
+    return missionStarted;
+}
+
 void GangsterWaveManager::CheckAfterKill() {
+    if (!MissionStarted()) return;
     const WaveCount count = CountGangsters();
     if (count.alive == 0) {
         const WaveCounters c = Counters();

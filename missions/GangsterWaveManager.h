@@ -14,7 +14,8 @@
 //     the others call CheckQGangsters()).
 //   - the mode's CheckQGangsters(): CheckAfterKill() for the plain form, with the hooks
 //     ExtraWinCondition() (every bomb defused, every hostage rescued), WinContinuesCheck() and
-//     AssignRoles() (the hostage mission sends one gangster to the hostages first).
+//     AssignRoles() (the hostage mission sends one gangster to the hostages first). A check of its
+//     own form starts with MissionStarted(), so deaths reported before the mission start do nothing.
 //   - a win goes through Win(), that is through GameManagerR::EndMission, once.
 // The delayed call "CreateQG" is described here, so every manager answers it by name.
 
@@ -75,6 +76,7 @@ class GangsterWaveManager : public eng::Component {
     int fightingGCount = 0;
     int randomWalkGCount = 0;
     int hideGCount = 0;
+    bool missionStarted = false;  // this manager's mission has started in this scene
 
 protected:
     /// The manager's class-level counters.
@@ -91,8 +93,11 @@ protected:
     virtual const char* ManagerName() const = 0;
 
     /// The resets of every gangster mission start: the profile's shots and hits, the wave, kill and
-    /// head-shot counters, the wave list and the free points.
+    /// head-shot counters, the wave list and the free points. From here on the checks act.
     void ResetMission();
+    /// Whether the check after a kill may act: only once this manager's mission has started, so a
+    /// death reported here from another mode's mission brings no wave into it and wins nothing.
+    bool MissionStarted();
     /// The debug line of the local counts and the role hand-out, then the HUD refresh.
     void AssignRolesAndRefresh(const WaveCount& count);
     WaveQuotas Quotas() const { return {fightingGCount, randomWalkGCount, hideGCount}; }

@@ -37,6 +37,7 @@ void LevelModeManager::CreateQGangsters() {
 void LevelModeManager::RunCheck() { StartCoroutine(CheckQGangsters()); }
 
 eng::Routine LevelModeManager::CheckQGangsters() {
+    if (!MissionStarted()) co_return;
     const WaveCount count = CountGangsters();
     if (killedCount >= gangstersCount) {
         Win();

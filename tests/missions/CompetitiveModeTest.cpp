@@ -34,27 +34,6 @@ protected:
     GangsterQModeManager* manager = nullptr;
 };
 
-TEST_F(CompetitiveModeTest, TheStoreSettingsKeepAtLeastTwoGangstersAndTakeTheAiLevelFromTheSlider) {
-    EXPECT_EQ(GangsterQModeManager::eCount, 2);
-    GangsterQModeManager::ReduceECount();
-    EXPECT_EQ(GangsterQModeManager::eCount, 2);
-    GangsterQModeManager::AddECount();
-    EXPECT_EQ(GangsterQModeManager::eCount, 3);
-    GangsterQModeManager::ReduceECount();
-    EXPECT_EQ(GangsterQModeManager::eCount, 2);
-    for (int i = 0; i < 40; ++i) GangsterQModeManager::AddECount();
-    EXPECT_EQ(GangsterQModeManager::eCount, 42);  // no upper bound
-
-    const struct {
-        float slider;
-        int ai;
-    } cases[] = {{0.0f, 0}, {0.019f, 1}, {0.5f, 50}, {1.0f, 100}};
-    for (const auto& c : cases) {
-        GangsterQModeManager::SetAi(c.slider);
-        EXPECT_EQ(GangsterQModeManager::ai, c.ai) << c.slider;
-    }
-}
-
 TEST_F(CompetitiveModeTest, TheDefaultMissionIsOneWaveOfTwoAndItsLastKillWinsOnce) {
     BreakBombModeManager::breakingBomb = true;
     HostageRescueModeManager::rescueingHostag = true;
@@ -93,7 +72,7 @@ TEST_F(CompetitiveModeTest, TwelveGangstersComeInWavesUntilTwelveHaveDied) {
 }
 
 TEST_F(CompetitiveModeTest, AtTheTopAiLevelAWholeWaveMayFightAndAimsBetter) {
-    GangsterQModeManager::SetAi(1.0f);
+    GangsterQModeManager::ai = 100;  // the store's AI slider at its top
     GangsterQModeManager::eCount = 5;
     GameR::gameManager->ydcount = 5;  // from the fifth mission on the AI level sharpens the aim
     AllDraws(kTop);

@@ -131,6 +131,7 @@ TEST_F(EliteModeTest, TheCheckReadsAndSetsTheRolesOfGangstersAndZombiesAlike) {
         manager->fightingGZCount = 1;
         manager->randomWalkGZCount = 1;
         manager->hideGZCount = 0;
+        manager->missionStarted = true;
         manager->CheckQAndC();
         EXPECT_EQ(gangster->roleState, c.gangsterAfter);
         EXPECT_EQ(zombie->roleState, c.zombieAfter);

@@ -8,7 +8,9 @@
 #include <tuple>
 
 #include "WaveTestSupport.h"
+#include "missions/EliteQModeManager.h"
 #include "missions/GangsterQModeManager.h"
+#include "missions/LevelModeManager.h"
 #include "missions/RoleI.h"
 #include "missions/Terrorist2.h"
 #include "missions/WaveRules.h"
@@ -236,6 +238,25 @@ TEST_F(WaveMachineryTest, ATemplateWithoutAGangsterIsNamedAndRemoved) {
     AllDraws(kTop);  // the empty M4 list
     manager->CreateQG();
     EXPECT_TRUE(log.Contains("GangsterQModeManager.gangsterM4: no templates set")) << log.All();
+}
+
+TEST_F(WaveMachineryTest, ADeathReportedBeforeTheManagersMissionStartedBringsNoWaveAndWinsNothing) {
+    // Deaths of another mode's enemies may report to a manager whose mission is not the one running.
+    Points(6);
+    auto* level = AddManager<LevelModeManager>();  // no gangsters yet: a running check would win
+    auto* elite = AddManager<EliteQModeManager>();
+    ++GangsterQModeManager::killedCount;
+    manager->CheckQGangsters();
+    ++LevelModeManager::killedCount;
+    manager->StartCoroutine(level->CheckQGangsters());
+    ++EliteQModeManager::killedCount;
+    elite->CheckQAndC();
+    Seconds(3.5f);
+    EXPECT_FALSE(Over());
+    EXPECT_EQ(GangsterQModeManager::curWave, 0);
+    EXPECT_EQ(elite->curWave, 0);
+    EXPECT_EQ(Count("no mission of this mode has started"), 2) << log.All();
+    EXPECT_TRUE(log.Contains("no elite mission has started")) << log.All();
 }
 
 }  // namespace
