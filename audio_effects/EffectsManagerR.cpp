@@ -8,6 +8,7 @@
 ENG_DESCRIBE(EffectsManagerR) {
     d.Message("PlayHitWallEffect", &EffectsManagerR::PlayHitWallEffect);
     d.Message("PlayBloodOutEffect", &EffectsManagerR::PlayBloodOutEffect);
+    d.Message("PlayZombieDieExplosion", &EffectsManagerR::PlayZombieDieExplosion);
 }
 
 namespace {
@@ -38,4 +39,8 @@ void EffectsManagerR::PlayBloodOutEffect(const glm::vec3& point) {
     const bool green = mode && mode->greenBlood;
     if (res) SpawnAt(green ? res->bloodOutEffectGreen : res->bloodOutEffectRed, point);
     prebloodOutEffect = now;
+}
+
+void EffectsManagerR::PlayZombieDieExplosion(const glm::vec3& point) {
+    if (const GameResR* res = GamePlayR::gameRes.Get()) SpawnAt(res->zombieDieExplosion, point);
 }

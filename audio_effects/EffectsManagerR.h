@@ -1,7 +1,6 @@
 #pragma once
 // The mission scene's effect spawner: a wall hit or a blood spray at a world point, from the
 // resource holder's templates, each kind at most once per 0.2 s so bursts do not flood the scene.
-// Stand-in: no zombie death explosion until the zombies are built.
 
 #include <glm/vec3.hpp>
 
@@ -14,6 +13,8 @@ class EffectsManagerR : public eng::Component {
     void PlayHitWallEffect(const glm::vec3& point);
     /// Green blood in the zombie mode, red otherwise; its own 0.2 s clock.
     void PlayBloodOutEffect(const glm::vec3& point);
+    /// A zombie's death explosion at `point`; no rate limit.
+    void PlayZombieDieExplosion(const glm::vec3& point);
 
     static constexpr float kMinGapSeconds = 0.2f;
 

@@ -196,6 +196,9 @@ def player_obj():
         comp("VerticalBob", playerObj=PLAYER),
         comp("WorldRecenter"),
         comp("AudioSource", playOnAwake=False),
+    ], children=[
+        # The point the enemies aim at and test their sight against: the player's chest.
+        obj("TowardTo", tag="TowardTo", position=[0, 0.4, 0]),
     ])
 
 
