@@ -21,9 +21,9 @@ void Egg::Start() {
 }
 
 void Egg::LateUpdate() {
-    // One radian a second about its own up axis; only the yaw of that turn is kept.
-    transform()->Rotate(glm::vec3{0.0f, 1.0f, 0.0f}, glm::degrees(eng::Time::deltaTime()));
-    vec3.y = transform()->eulerAngles().y;
+    // One radian a second about its own up axis. Tilted -90 about x, that axis lies where the yaw
+    // and the roll meet, so the turn is kept as yaw and the roll stays 0.
+    vec3.y = transform()->eulerAngles().y + glm::degrees(eng::Time::deltaTime());
     transform()->SetEulerAngles(vec3);
     if (liveTime - (eng::Time::time() - eggStartTime) <= 0.0f) {
         bHasEgg = false;

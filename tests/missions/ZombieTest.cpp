@@ -141,6 +141,7 @@ TEST_F(ZombieTest, HitsWithinTheIntervalGiveOneReactionThatPlaysToItsEnd) {
     zombie->ApplyDamage(false);
     eng::Random::SetSource({});
     EXPECT_EQ(zombie->roleState, RoleState::Hited);
+    EXPECT_EQ(zombie->preRoleState, RoleState::FindingPlayer) << "the second hit started no reaction";
     EXPECT_FLOAT_EQ(zombie->hitTimeInterval, 2.0f);
     EXPECT_FLOAT_EQ(zombie->blood, 90.0f);
     Frame();
@@ -203,21 +204,21 @@ TEST_F(ZombieTest, DeathCountsForItsModeOnceAndTheVoiceRemovesTheBody) {
 
 TEST_F(ZombieTest, ADeadBossStaysAndASilentZombieIsStillRemoved) {
     GameR::bSound = false;
-    ZombieQ* zombie = Zombie({0.0f, 0.0f, 10.0f});
-    ZombieQ* boss = Zombie({5.0f, 0.0f, 10.0f}, "Boss");
+    eng::Ref<ZombieQ> zombie(Zombie({0.0f, 0.0f, 10.0f}));
+    eng::Ref<ZombieQ> boss(Zombie({5.0f, 0.0f, 10.0f}, "Boss"));
     Frame();
-    eng::Ref<eng::GameObject> zombieBody(zombie->gameObject());
+    eng::Ref<ZBSound> voice(boss->GetComponent<ZBSound>());
     zombie->ChangeRoleState(RoleState::Die);
     boss->ChangeRoleState(RoleState::Die);
     Frame();
-    EXPECT_FALSE(zombieBody);
-    ZBSound* voice = boss->GetComponent<ZBSound>();
+    EXPECT_FALSE(zombie) << "removed, silently";
+    ASSERT_TRUE(boss) << "a dead boss stays";
     EXPECT_FALSE(voice->bDeath);  // silent: the death sound is still to come
     GameR::bSound = true;
     Frame();
     EXPECT_TRUE(voice->bDeath);
     Frames(1.0f);
-    EXPECT_NE(boss->gameObject(), nullptr);
+    ASSERT_TRUE(boss);
     EXPECT_EQ(boss->roleState, RoleState::Die);
 }
 
