@@ -81,6 +81,10 @@ TEST_F(ZombieTest, AZombieWalksToThePlayerAndBitesOncePerAttackClipWhateverItsHi
         ASSERT_FLOAT_EQ(PlayerHealth(), 100.0f) << "bitten before it reached the player";
     }
     ASSERT_EQ(zombie->roleState, RoleState::Fighting);
+    // It walked with its arms held out and its legs swinging.
+    const eng::Transform* arm = zombie->transform()->Find("Body/ArmR");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_NEAR(arm->localEulerAngles().x, 360.0f - 75.0f, 1.0f);
     EXPECT_LT(Horizontal(zombie, player), zombie->REACHTARGETDISTANCE);
     EXPECT_FLOAT_EQ(zombie->GetComponent<eng::NavMeshAgent>()->speed, zombie->walkSpeed);
     Frame();  // the fight's clip is chosen on its first step
@@ -103,6 +107,37 @@ TEST_F(ZombieTest, AZombieWalksToThePlayerAndBitesOncePerAttackClipWhateverItsHi
     Frame();
     Frame();
     EXPECT_EQ(zombie->roleState, RoleState::FindingPlayer);
+}
+
+TEST_F(ZombieTest, AZombieThatSeesThePlayerGoesForItAndOneThatDoesNotHidesOrRoams) {
+    const struct {
+        RoleState from;
+        bool sees;
+        RoleState to;
+    } cases[] = {
+        {RoleState::Idle, true, RoleState::FindingPlayer},
+        {RoleState::Idle, false, RoleState::Hide},
+        {RoleState::Hide, true, RoleState::FindingPlayer},
+        {RoleState::Hide, false, RoleState::Hide},
+        {RoleState::ReadyFight, true, RoleState::FindingPlayer},
+        {RoleState::ReadyFight, false, RoleState::ReadyFight},
+        {RoleState::RandomWalk, true, RoleState::FindingPlayer},
+        {RoleState::RandomWalk, false, RoleState::RandomWalk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.from) << (c.sees ? " seeing" : " blind"));
+        ZombieQ* zombie = Zombie({0.0f, 0.0f, -12.0f});  // facing +Z, the player ahead
+        if (!c.sees) zombie->transform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
+        Frame();
+        zombie->ChangeRoleState(c.from);
+        Frame();  // the state's clip
+        Frame();  // its step
+        EXPECT_EQ(zombie->roleState, c.to);
+        if (c.from == RoleState::Idle && !c.sees)
+            EXPECT_EQ(zombie->destination, glm::vec3(10.0f, 0.0f, -10.0f));  // the hide point
+        eng::Destroy(zombie->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(ZombieTest, ADecoyDrawsTheLivingZombiesAndTheyReturnWhenItGoes) {
