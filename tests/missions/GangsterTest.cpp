@@ -127,6 +127,50 @@ TEST_F(GangsterTest, TheThirtiethShotStartsTheReloadAndTheReloadClipRefillsTheCl
     }
 }
 
+TEST_F(GangsterTest, AStandingFightingClipLastsItsPeriodAndAMovingOneUntilItArrives) {
+    GangsterQ* g = Gangster("GangsterQ_AK47", {0.0f, 0.0f, -8.0f});
+    Frame();
+    g->attackTimeInterval = 100.0f;  // no shots: the clip is the subject here
+    Draws(0);                        // the first fighting clip ("shoot", standing), periods of 5.5 s
+    g->ChangeRoleState(RoleState::Fighting);
+    Frame();
+    EXPECT_EQ(g->curAnim, "shoot");
+    const float first = g->starTime;
+    EXPECT_GT(first, 0.0f);
+    EXPECT_FLOAT_EQ(g->TIMELONG, 5.5f);
+    Frames(5.4f);
+    EXPECT_FLOAT_EQ(g->starTime, first);
+    Frames(0.2f);
+    EXPECT_GT(g->starTime, first + 5.4f) << "a new fighting clip and period";
+
+    // A walking fighting clip holds until the gangster reaches its destination, then the next one
+    // comes at once.
+    g->curAnim = "walk_shoot";
+    g->destination = g->transform()->position() + glm::vec3{3.0f, 0.0f, 0.0f};
+    Frame();
+    EXPECT_EQ(g->curAnim, "walk_shoot");
+    EXPECT_FLOAT_EQ(g->GetComponent<eng::NavMeshAgent>()->speed, g->walkSpeed);
+    int frames = 0;
+    for (; frames < 60 * 5 && g->curAnim == "walk_shoot"; ++frames) Frame();
+    eng::Random::SetSource({});
+    EXPECT_GT(frames, 30) << "it walked there first";
+    EXPECT_EQ(g->curAnim, "shoot");
+    EXPECT_EQ(g->roleState, RoleState::Fighting);
+}
+
+TEST_F(GangsterTest, OverTheResultScreenGangstersRoamAndDuringAPauseTheyStand) {
+    GangsterQ* g = Gangster("GangsterQ_AK47", {0.0f, 0.0f, -8.0f});
+    Frame();
+    g->ChangeRoleState(RoleState::Hide);
+    GameR::SetGameState(GameState::PAUSE);
+    Frame();
+    EXPECT_EQ(g->roleState, RoleState::Hide);
+    EXPECT_TRUE(g->GetComponent<eng::NavMeshAgent>()->isStopped());
+    GameR::gameManager->EndMission(false, 0);
+    Frame();
+    EXPECT_EQ(g->roleState, RoleState::RandomWalk);
+}
+
 TEST_F(GangsterTest, AfterThreeSearchPeriodsOutOfSightItHeadsForThePlayer) {
     GangsterQ* g = Gangster("GangsterQ_AK47", {0.0f, 0.0f, -15.0f});
     aim->SetActive(false);  // out of sight all along
