@@ -50,6 +50,21 @@ ZOMBIE_SOUNDS = {
     "hited": "sounds/enemies/zombie_hited.wav",
 }
 
+# Balance values of the templates: health, the factor on damage taken, damage per blow or shot, seconds
+# between shots and the chance that a shot hits.
+ZOMBIE_NUMBERS = {
+    False: dict(blood=100.0, fullBlood=100.0, defense=1.0, attackforce=5.0, attackTimeInterval=1.0),
+    True: dict(blood=1000.0, fullBlood=1000.0, defense=1.0, attackforce=12.0, attackTimeInterval=1.0),
+}
+GANGSTER_NUMBERS = {
+    "rifle": dict(blood=100.0, fullBlood=100.0, defense=1.0, attackforce=3.0, attackTimeInterval=0.12,
+                  hitPlayRandom=0.3),
+    "sniper": dict(blood=100.0, fullBlood=100.0, defense=1.0, attackforce=40.0, attackTimeInterval=1.5,
+                   hitPlayRandom=0.25),
+    "knife": dict(blood=100.0, fullBlood=100.0, defense=1.0, attackforce=12.0, attackTimeInterval=0.8,
+                  hitPlayRandom=0.5),
+}
+
 REACH_ARMS = -75.0  # a zombie's arms held out towards its prey
 
 
@@ -121,7 +136,9 @@ def agent(speed, scale=1.0):
 
 def zombie_template(root, look, scale, folder, boss):
     clips = zombie_clips(scale, boss)
-    fields = dict(layerMask=SIGHT_MASK, headObj=f"@{root}/Body/Head/Eye")
+    # The numbers a zombie keeps where no formula numbers it (the elite mission's zombies); the zombie
+    # mission sets its own.
+    fields = dict(layerMask=SIGHT_MASK, headObj=f"@{root}/Body/Head/Eye", **ZOMBIE_NUMBERS[boss])
     if boss:
         fields.update(zmb=2, zType=2)
     components = [
@@ -137,7 +154,7 @@ def zombie_template(root, look, scale, folder, boss):
 def gangster_template(root, cls, gun, m4):
     clips = gangster_clips(m4)
     fields = dict(layerMask=SIGHT_MASK, headObj=f"@{root}/Body/Head/Eye", gtType=1 if m4 else 0,
-                  fireEffectParticleSystem=f"@{root}/Body/ArmR/Gun/Muzzle/Fire")
+                  fireEffectParticleSystem=f"@{root}/Body/ArmR/Gun/Muzzle/Fire", **GANGSTER_NUMBERS[gun])
     if gun == "knife":
         del fields["fireEffectParticleSystem"]
     components = [

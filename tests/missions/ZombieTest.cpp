@@ -196,6 +196,28 @@ TEST_F(ZombieTest, HitsWithinTheIntervalGiveOneReactionThatPlaysToItsEnd) {
     EXPECT_EQ(zombie->roleState, RoleState::Hited);
 }
 
+TEST_F(ZombieTest, ABossKilledDuringItsHitClipFallsWhenTheClipHasEnded) {
+    ZombieQ* boss = Zombie({0.0f, 0.0f, 10.0f}, "Boss");
+    boss->ChangeRoleState(RoleState::FindingPlayer);
+    boss->defense = 1.0f;
+    Frames(1.5f);
+    boss->ApplyDamage(false);  // a flinch
+    Frame();
+    const eng::Animation* clips = boss->GetComponent<eng::Animation>();
+    ASSERT_TRUE(clips->IsPlaying("hited"));
+    boss->blood = 1.0f;
+    boss->ApplyDamage(false);  // the kill, within the hit clip
+    ASSERT_EQ(boss->roleState, RoleState::Die);
+    Frame();
+    EXPECT_FALSE(clips->IsPlaying("death"));
+    for (int i = 0; i < 60 && clips->IsPlaying("hited"); ++i) Frame();
+    Frame();
+    Frame();
+    EXPECT_TRUE(clips->IsPlaying("death"));
+    boss->HitedComplete();  // late: nothing leaves Die
+    EXPECT_EQ(boss->roleState, RoleState::Die);
+}
+
 TEST_F(ZombieTest, DeathCountsForItsModeOnceAndTheVoiceRemovesTheBody) {
     const struct {
         GameMode::Value mode;
