@@ -53,8 +53,8 @@ ZOMBIE_SOUNDS = {
 # Balance values of the templates: health, the factor on damage taken, damage per blow or shot, seconds
 # between shots and the chance that a shot hits.
 ZOMBIE_NUMBERS = {
-    False: dict(blood=100.0, fullBlood=100.0, defense=1.0, attackforce=5.0, attackTimeInterval=1.0),
-    True: dict(blood=1000.0, fullBlood=1000.0, defense=1.0, attackforce=12.0, attackTimeInterval=1.0),
+    False: dict(blood=100.0, fullBlood=100.0, defense=1.0, attackforce=3.0, attackTimeInterval=1.0),
+    True: dict(blood=1000.0, fullBlood=1000.0, defense=1.0, attackforce=8.0, attackTimeInterval=1.0),
 }
 GANGSTER_NUMBERS = {
     "rifle": dict(blood=100.0, fullBlood=100.0, defense=1.0, attackforce=3.0, attackTimeInterval=0.12,
