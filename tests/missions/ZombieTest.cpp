@@ -133,8 +133,9 @@ TEST_F(ZombieTest, AZombieThatSeesThePlayerGoesForItAndOneThatDoesNotHidesOrRoam
         Frame();  // the state's clip
         Frame();  // its step
         EXPECT_EQ(zombie->roleState, c.to);
-        if (c.from == RoleState::Idle && !c.sees)
+        if (c.from == RoleState::Idle && !c.sees) {
             EXPECT_EQ(zombie->destination, glm::vec3(10.0f, 0.0f, -10.0f));  // the hide point
+        }
         eng::Destroy(zombie->gameObject());
         Frame();
     }
