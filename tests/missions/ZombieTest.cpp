@@ -143,7 +143,7 @@ TEST_F(ZombieTest, AZombieThatSeesThePlayerGoesForItAndOneThatDoesNotHidesOrRoam
 
 TEST_F(ZombieTest, ADecoyDrawsTheLivingZombiesAndTheyReturnWhenItGoes) {
     ZombieQ* near = Zombie({0.0f, 0.0f, 8.0f});
-    ZombieQ* dead = Zombie({4.0f, 0.0f, 8.0f});
+    eng::Ref<ZombieQ> dead(Zombie({4.0f, 0.0f, 8.0f}, "Boss"));  // a boss's body stays to be watched
     near->ChangeRoleState(RoleState::FindingPlayer);
     Frame();
     dead->ChangeRoleState(RoleState::Die);
@@ -154,6 +154,7 @@ TEST_F(ZombieTest, ADecoyDrawsTheLivingZombiesAndTheyReturnWhenItGoes) {
     EXPECT_TRUE(Egg::bHasEgg);
     Frame();  // the zombies follow it
     EXPECT_EQ(near->roleState, RoleState::FindingEggObj);
+    ASSERT_TRUE(dead);
     EXPECT_EQ(dead->roleState, RoleState::Die);
     for (int i = 0; i < 60 * 6 && near->roleState != RoleState::FightingEggObj; ++i) Frame();
     EXPECT_EQ(near->roleState, RoleState::FightingEggObj);
@@ -164,6 +165,7 @@ TEST_F(ZombieTest, ADecoyDrawsTheLivingZombiesAndTheyReturnWhenItGoes) {
     EXPECT_FALSE(Egg::bHasEgg);
     EXPECT_FALSE(Egg::eggTran);
     EXPECT_EQ(near->roleState, RoleState::FindingPlayer);
+    ASSERT_TRUE(dead);
     EXPECT_EQ(dead->roleState, RoleState::Die);
 }
 
