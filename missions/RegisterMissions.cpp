@@ -9,6 +9,7 @@
 #include "missions/EliteQModeManager.h"
 #include "missions/GangsterQ.h"
 #include "missions/GangsterQAnim.h"
+#include "missions/GangsterGunSound.h"
 #include "missions/GangsterQModeManager.h"
 #include "missions/HostageRescueModeManager.h"
 #include "missions/LevelModeManager.h"
@@ -30,6 +31,9 @@ void RegisterMissions() {
                            ZombieQ>();
     RegisterComponentTypes<ZombieQAnim, ZBSound, TargetCamera, Egg, Bomb, GangsterQ, GangsterSniperQ,
                            GangsterKnifeQ, GangsterQAnim>();
+    RegisterComponentTypes<TerroristForBreakBomb, TerroristForBreakBomb2, TerroristForLevel,
+                           TerroristForResuedHostage, TerroristForResuedHostage2, TerroristForElite,
+                           QGangsterSoundController, GangsterSoundControllerNew>();
     eng::RegisterClassFields<LevelModeManager>("LevelModeManager");
     eng::RegisterClassFields<BreakBombModeManager>("BreakBombModeManager");
     eng::RegisterClassFields<HostageRescueModeManager>("HostageRescueModeManager");
@@ -40,4 +44,6 @@ void RegisterMissions() {
     eng::RegisterClassFields<RoleImp>("RoleImp");
     eng::RegisterClassFields<TargetCamera>("TargetCamera");
     eng::RegisterClassFields<Egg>("Egg");
+    eng::RegisterClassFields<TerroristForResuedHostage>("TerroristForResuedHostage");
+    eng::RegisterClassFields<TerroristForResuedHostage2>("TerroristForResuedHostage2");
 }

@@ -197,8 +197,8 @@ def player_obj():
         comp("WorldRecenter"),
         comp("AudioSource", playOnAwake=False),
     ], children=[
-        # The point the enemies aim at and test their sight against: the player's chest.
-        obj("TowardTo", tag="TowardTo", position=[0, 0.4, 0]),
+        # The point the enemies look and aim at: the chest, riding with the body when it crouches.
+        obj("TowardTo", tag="TowardTo", position=[0, 0.3, 0]),
     ])
 
 

@@ -199,16 +199,7 @@ MethodInfo MakeMethod(std::string_view name, F fn) {
     m.id = MessageId(name);
     constexpr bool isRoutine = std::is_same_v<R, ::eng::Routine>;
     m.isRoutine = isRoutine;
-    if constexpr (sizeof...(A) == 1 &&
-                  std::is_same_v<std::decay_t<typename FirstArg<A...>::type>, MessageArg>) {
-        // A receiver that takes the argument as sent, whatever its type (one name, several senders).
-        static_assert(!isRoutine, "routines take a typed parameter");
-        m.paramType = "any";
-        m.call = [fn](Component& c, const MessageArg& arg) {
-            (static_cast<C&>(c).*fn)(arg);
-            return CallStatus::Called;
-        };
-    } else if constexpr (sizeof...(A) == 1) {
+    if constexpr (sizeof...(A) == 1) {
         using P = std::decay_t<typename FirstArg<A...>::type>;
         static_assert(IsMessageParam<P>(),
                       "by-name parameters are bool, int, float, std::string, glm::vec3, Ref<GameObject>, "
@@ -285,8 +276,8 @@ public:
     }
 
     /// A message receiver: a method with no parameter or one of bool, int, float, std::string,
-    /// glm::vec3, Ref<GameObject>, GameObject*, Transform* (values or const references), or a
-    /// const MessageArg& that takes whatever argument was sent.
+    /// glm::vec3, Ref<GameObject>, GameObject*, Transform* (values or const references), or a MessageArg,
+    /// which takes any argument as sent.
     template <class R, class C, class... A>
     TypeBuilder& Message(std::string_view name, R (C::*fn)(A...)) {
         static_assert(std::is_base_of_v<C, T>, "Message: the method must belong to T or a base of T");
