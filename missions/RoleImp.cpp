@@ -26,7 +26,7 @@ ENG_DESCRIBE(RoleImp) {
     d.Field("layerMask", &RoleImp::layerMask);
     d.Field("REACHTARGETDISTANCE", &RoleImp::REACHTARGETDISTANCE);
     d.Field("headObj", &RoleImp::headObj);
-    d.Message("ApplyDamage", &RoleImp::ApplyDamage);
+    d.Message("ApplyDamage", &RoleImp::OnApplyDamage);
 }
 
 void RoleImp::DescribeStatics(eng::ClassFieldsBuilder& f) {
@@ -264,6 +264,19 @@ void RoleImp::ApplyDamage(bool bHitHead) {
     if (roleState == RoleState::Die) return;
     hitedCount += 1;
     Killed(bHitHead);
+}
+
+void RoleImp::OnApplyDamage(const eng::MessageArg& arg) {
+    if (const auto* headShot = std::get_if<bool>(&arg.get())) {
+        ApplyDamage(*headShot);
+        return;
+    }
+    if (arg.As<float>()) {
+        ApplyDamage(false);
+        return;
+    }
+    eng::LogWarning("\"ApplyDamage\" to " + gameObject()->name +
+                    ": expected a head-shot flag or an amount, got " + arg.TypeName());
 }
 
 void RoleImp::RoleDIe() {

@@ -96,6 +96,9 @@ class RoleImp : public eng::Component, public IRoleStateHolder {
     /// Message "ApplyDamage": counts the hit and hands it to Killed; ignored once dead. No accuracy
     /// count, no turn, no state change.
     void ApplyDamage(bool bHitHead);
+    /// What "ApplyDamage" carries decides the hit: the weapons' head-shot flag, or the amount of a
+    /// barrel or mine blast, which counts as one body hit (the enemy works out its own damage).
+    void OnApplyDamage(const eng::MessageArg& arg);
     /// Adds the kill reward to the mission's reward; no notice.
     void RoleDIe();
     /// Sends "ApplyDamage" with `attackforce` to the player object (no receiver required).

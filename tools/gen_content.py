@@ -1092,9 +1092,13 @@ def effect_template(file_name, colour, count, speed, lifetime):
 
 
 def decoy_template():
-    """The decoy, tagged "Egg" as the mission start's clean-up expects."""
+    """The decoy, tagged "Egg" as the mission start's clean-up expects: thrown with a rigid body, it keeps
+    its own tilt and spin (Egg), so the body does not tumble."""
     return {"objects": [obj("Egg", tag="Egg", components=[
-        comp("MeshRenderer", mesh="cylinder", meshSize=[0.12, 0.3, 0.12], materials=[material_path("metal_yellow")])])]}
+        comp("MeshRenderer", mesh="cylinder", meshSize=[0.12, 0.3, 0.12], materials=[material_path("metal_yellow")]),
+        comp("CapsuleCollider", radius=0.06, height=0.3),
+        comp("Rigidbody", mass=0.3, freezeRotation=True),
+        comp("Egg")])]}
 
 
 def projectile_template():
@@ -1260,13 +1264,14 @@ def elite_manager():
 
 
 def zombie_manager():
-    """The zombie mission's manager."""
-    return comp("ZombieQModeManager")
+    """The zombie mission's manager with its zombie templates, and the watcher of its crystal."""
+    from gen_zombies import zombie_manager_fields
+    return [comp("ZombieQModeManager", **zombie_manager_fields()), comp("TargetCamera", rotationSpeed=30.0)]
 
 
 def mode_managers():
     return [level_manager(), break_bomb_manager(), hostage_rescue_manager(), competitive_manager(),
-            elite_manager(), zombie_manager()]
+            elite_manager(), *zombie_manager()]
 
 
 def gameplay_root():

@@ -19,6 +19,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
+#include "missions/Egg.h"
 #include "player/FireBtnClick.h"
 #include "player/PlayerRManager.h"
 #include "screens/BtnClick.h"
@@ -146,6 +147,7 @@ TEST_F(HudTest, TheDecoyIsThrownFromThePlayerThenCoolsDownForSixtySeconds) {
 TEST_F(HudTest, ALiveDecoyBlocksTheThrowButRestartsTheCoolDown) {
     ReadyDecoys(3);
     Press("Decoy");
+    Egg::liveTime = 120.0f;  // this one outlives the cool-down (a throw from the HUD lasts 10 s)
     RunUntil(hud->eggStartCoolTime + 61.0f, 0.5);
     const float second = eng::Time::time();
     Press("Decoy");  // the first one still lives
