@@ -1,21 +1,186 @@
 #include "missions/HostageRescueModeManager.h"
 
+#include <algorithm>
+
+#include "core/GameManagerR.h"
+#include "core/GameR.h"
+#include "core/PlayerR.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
+#include "missions/Hostage.h"
+#include "missions/IRoleStateHolder.h"
+#include "missions/MissionPoints.h"
+#include "missions/NumericalHostageRescueModeManager.h"
+#include "missions/RoleRules.h"
+#include "player/PlayerRManager.h"
+#include "screens/PlayUI.h"
+#include "screens/QDT.h"
+#include "screens/ShowMessage.h"
 
 ENG_DESCRIBE(HostageRescueModeManager) {
+    d.Field("gangsterAK47", &HostageRescueModeManager::gangsterAK47);
+    d.Field("gangsterM4", &HostageRescueModeManager::gangsterM4);
+    d.Field("hostagePref", &HostageRescueModeManager::hostagePref);
+    d.Field("hostage", &HostageRescueModeManager::hostage);
     d.Method("CreateQGangsters", &HostageRescueModeManager::CreateQGangsters);
+    d.Method("CreateQG", &HostageRescueModeManager::CreateQG);
+    d.Routine("CheckRescuedHostage", &HostageRescueModeManager::CheckRescuedHostage);
 }
 
-void HostageRescueModeManager::CreateQGangsters() { eng::Log("HostageRescueModeManager: CreateQGangsters"); }
+namespace {
+
+Hostage* HostageOf(const eng::Ref<eng::Transform>& h) {
+    const eng::Transform* t = h.Get();
+    return t ? t->gameObject()->GetComponent<Hostage>() : nullptr;
+}
+
+}  // namespace
+
+void HostageRescueModeManager::Awake() {
+    hostageRescueModeManager = this;
+    if (eng::GameObject* found = eng::GameObject::FindWithTag("Player")) player = found->transform();
+}
+
+void HostageRescueModeManager::Update() {
+    // The bar ends by itself whenever play stops (a pause, the result screen): the flag follows it,
+    // so the next check starts the bar again for a hostage still in reach.
+    if (rescueingHostag && GameR::gameState() != GameState::GAMEPLAY) {
+        rescueingHostag = false;
+        barHostage = nullptr;
+    }
+}
+
+void HostageRescueModeManager::ClearGuardCaches() {
+    // LEAD: wire the guards' caches here once the terrorists are merged:
+    //   TerroristForResuedHostage::ClearHostageObjs();
+    //   TerroristForResuedHostage2::ClearHostageObjs();
+}
+
+void HostageRescueModeManager::CreateQGangsters() {
+    eng::Log("HostageRescueModeManager: CreateQGangsters level " + std::to_string(curSelectLevel));
+    hostagesList.clear();
+    gPoints.clear();
+    if (PlayerR* profile = PlayerRManager::GetPlayer()) {
+        profile->shootCount = 0;
+        profile->shoothited = 0;
+    }
+    ClearGuardCaches();
+    gangstersCount = NumericalHostageRescueModeManager::getGangstersCount(curSelectLevel);
+    timeLimit = static_cast<float>(NumericalHostageRescueModeManager::getTimeLimit(curSelectLevel));
+    needRescueHostageCount = NumericalHostageRescueModeManager::getNeedRescueHostageCount(curSelectLevel);
+    hasRescueHostageCount = 0;
+    curWave = 0;
+    headshots = 0;
+    killedCount = 0;
+    rescueingHostag = false;
+    barHostage = nullptr;
+    CreateQG();
+    CreateHostages();
+    playTime = eng::Time::time();
+    if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->StartShowTime();
+    StopCoroutine("CheckRescuedHostage");
+    StartCoroutine("CheckRescuedHostage");
+}
+
+void HostageRescueModeManager::CreateQG() { eng::Log("HostageRescueModeManager: CreateQG"); }
 
 void HostageRescueModeManager::CheckQGangsters() { eng::Log("HostageRescueModeManager: CheckQGangsters"); }
 
+void HostageRescueModeManager::CreateHostages() {
+    if (!hostagePref) {
+        eng::LogError("HostageRescueModeManager: no hostage template (hostagePref) in the scene");
+        needRescueHostageCount = 0;
+        return;
+    }
+    for (eng::Transform* point : PickDistinctPoints(RoleRules::MapPoints("BombBreak"), needRescueHostageCount,
+                                                    "hostage-rescue mission: hostages"))
+        if (eng::GameObject* h = eng::Instantiate(hostagePref, point->position(), glm::quat(1, 0, 0, 0)))
+            hostagesList.push_back(h->transform());
+    // The win waits for the hostages that are there to rescue.
+    needRescueHostageCount = static_cast<int>(hostagesList.size());
+}
+
+void HostageRescueModeManager::ShowBar(eng::Transform* h) {
+    // Without the notices no bar runs, and the flag must not say otherwise once they are there.
+    QDT* q = QDT::qdt.Get();
+    if (q) q->ShowRescueHostage(h != nullptr, h);
+    rescueingHostag = q && h;
+    barHostage = rescueingHostag ? h : nullptr;
+}
+
+eng::Routine HostageRescueModeManager::CheckRescuedHostage() {
+    for (;;) {
+        eng::Transform* candidate = nullptr;
+        const eng::Transform* me = player.Get();
+        for (const eng::Ref<eng::Transform>& ref : hostagesList) {
+            const Hostage* h = HostageOf(ref);
+            if (!me || !h || h->bRescued) continue;
+            if (Distance2Pos(ref->position(), me->position()) <= kReach) {
+                candidate = ref.Get();
+                break;
+            }
+        }
+        if (candidate) {
+            const bool barRuns = rescueingHostag && barHostage.Get() == candidate;
+            // Outside play a bar would end at once; the next check in play starts it.
+            if (!barRuns && GameR::gameState() == GameState::GAMEPLAY) {
+                if (rescueingHostag) ShowBar(nullptr);
+                ShowBar(candidate);
+            }
+        } else {
+            ShowBar(nullptr);
+        }
+        co_await eng::WaitForSeconds(kCheckSeconds);
+    }
+}
+
+bool HostageRescueModeManager::CheckHostage() {
+    int rescued = 0, remaining = 0;
+    for (const eng::Ref<eng::Transform>& ref : hostagesList) {
+        if (const Hostage* h = HostageOf(ref)) ++(h->bRescued ? rescued : remaining);
+    }
+    hasRescueHostageCount = rescued;
+    if (remaining > 0) {
+        ShowMessage::showMsg("Rescue Hostage Sccessfully\r\n,Please Rescue Next Hostage");
+        if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->updatePlayData();
+        return false;
+    }
+    if (CheckQGangsters2() && GameR::gameManager) GameR::gameManager->EndMission(true, 0);
+    return true;
+}
+
+bool HostageRescueModeManager::CheckQGangsters2() const {
+    for (const eng::Ref<eng::Transform>& ref : gangstersList) {
+        const eng::Transform* t = ref.Get();
+        const IRoleStateHolder* role = t ? IRoleStateHolder::Of(t->gameObject()) : nullptr;
+        if (role && !role->IsDead()) return false;
+    }
+    return killedCount >= gangstersCount;
+}
+
+bool HostageRescueModeManager::CheckHostage2() const {
+    return std::none_of(hostagesList.begin(), hostagesList.end(), [](const eng::Ref<eng::Transform>& ref) {
+        const Hostage* h = HostageOf(ref);
+        return h && !h->bRescued;
+    });
+}
+
+float HostageRescueModeManager::Distance2Pos(const glm::vec3& pos1, const glm::vec3& pos2) {
+    return RoleRules::Distance2Pos(pos1, pos2);
+}
+
 void HostageRescueModeManager::DescribeStatics(eng::ClassFieldsBuilder& f) {
-    f.Field("killedCount", &killedCount, 0);
-    f.Field("headshots", &headshots, 0);
-    f.Field("rescueingHostag", &rescueingHostag, false);
     f.Field("hostageRescueModeManager", &hostageRescueModeManager);
     f.Field("ai", &ai, 1);
+    f.Field("gangstersCount", &gangstersCount, 0);
+    f.Field("needRescueHostageCount", &needRescueHostageCount, 0);
+    f.Field("hasRescueHostageCount", &hasRescueHostageCount, 0);
+    f.Field("timeLimit", &timeLimit, 0.0f);
+    f.Field("curWave", &curWave, 0);
     f.Field("curSelectLevel", &curSelectLevel, 2);
+    f.Field("passedLevel", &passedLevel, 1);
+    f.Field("killedCount", &killedCount, 0);
+    f.Field("headshots", &headshots, 0);
+    f.Field("playTime", &playTime, 0.0f);
+    f.Field("rescueingHostag", &rescueingHostag, false);
 }

@@ -2,9 +2,11 @@
 
 #include "core/ExecutionOrderTable.h"
 #include "engine/scene/ClassFields.h"
+#include "missions/BreakBomb.h"
 #include "missions/BreakBombModeManager.h"
 #include "missions/EliteQModeManager.h"
 #include "missions/GangsterQModeManager.h"
+#include "missions/Hostage.h"
 #include "missions/HostageRescueModeManager.h"
 #include "missions/LevelModeManager.h"
 #include "missions/NumericalBreakBombModeManager.h"
@@ -21,12 +23,14 @@ void RegisterMissions() {
                            GangsterQModeManager, EliteQModeManager, ZombieQModeManager,
                            NumericalBreakBombModeManager, TestTarget, RoleI, RoleImp, Terrorist, Terrorist2,
                            ZombieQ>();
+    RegisterComponentTypes<BreakBomb, Hostage>();  // the bomb and hostage missions' objects
     eng::RegisterClassFields<LevelModeManager>("LevelModeManager");
     eng::RegisterClassFields<BreakBombModeManager>("BreakBombModeManager");
     eng::RegisterClassFields<HostageRescueModeManager>("HostageRescueModeManager");
     eng::RegisterClassFields<GangsterQModeManager>("GangsterQModeManager");
     eng::RegisterClassFields<EliteQModeManager>("EliteQModeManager");
     eng::RegisterClassFields<ZombieQModeManager>("ZombieQModeManager");
+    eng::RegisterClassFields<Hostage>("Hostage");
     eng::RegisterClassFields<RoleI>("RoleI");
     eng::RegisterClassFields<RoleImp>("RoleImp");
 }

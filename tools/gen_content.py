@@ -851,14 +851,24 @@ def level_manager():
     return comp("LevelModeManager")
 
 
+def objective_mode_gangsters(variant):
+    """The gangster arrays of the bomb and hostage managers: one template per gun of the `variant` class,
+    each only once it exists in data/ (the terrorists come with their own generator)."""
+    data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+    paths = {f"gangster{gun}": f"templates/terrorists/{variant}_{gun}.json" for gun in ("AK47", "M4")}
+    return {field: [p] if os.path.exists(os.path.join(data, p)) else [] for field, p in paths.items()}
+
+
 def break_bomb_manager():
-    """The bomb-defusal mission's manager."""
-    return comp("BreakBombModeManager")
+    """The bomb-defusal mission's manager: its gangsters, and the bomb it places."""
+    return comp("BreakBombModeManager", **objective_mode_gangsters("TerroristForBreakBomb2"),
+                bombPref="templates/missions/BreakBomb.json")
 
 
 def hostage_rescue_manager():
-    """The hostage-rescue mission's manager."""
-    return comp("HostageRescueModeManager")
+    """The hostage-rescue mission's manager: its gangsters, and the hostage it places."""
+    return comp("HostageRescueModeManager", **objective_mode_gangsters("TerroristForResuedHostage2"),
+                hostagePref="templates/missions/Hostage.json")
 
 
 def competitive_manager():

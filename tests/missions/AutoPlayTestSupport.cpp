@@ -1,0 +1,93 @@
+#include "AutoPlayTestSupport.h"
+
+#include <algorithm>
+
+#include "app/GameSetup.h"
+#include "app/runner/AutoPlay.h"
+#include "core/AsyncSceneLoad.h"
+#include "core/GameR.h"
+#include "core/ModeManagerR.h"
+#include "core/ModeTable.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/KeyValueStore.h"
+#include "screens/QDT.h"
+
+namespace missiontest {
+
+void NoticeBars::Step(float dt) {
+    const QDT* q = QDT::qdt.Get();
+    const bool play = GameR::gameState() == GameState::GAMEPLAY;
+    const auto fill = [&](eng::Ref<eng::Transform>& held, float& value, eng::Transform* shown, bool upwards) {
+        if (!shown || !play) {  // stopped, or ended by leaving play
+            held = nullptr;
+            value = 0.0f;
+            return;
+        }
+        if (held.Get() != shown) {
+            held = shown;
+            value = 0.0f;
+        }
+        value = std::min(1.0f, value + dt * 0.3f);
+        if (value < 1.0f) return;
+        if (upwards)
+            shown->gameObject()->SendMessageUpwards("Rescued");
+        else
+            shown->gameObject()->SendMessage("Breaked");
+    };
+    fill(bomb, bombValue, q ? q->curBreakBomb.Get() : nullptr, false);
+    fill(hostage, hostageValue, q ? q->curRescueHostage.Get() : nullptr, true);
+}
+
+void MissionTest::SetUp() {
+    eng::SetLogToStderr(false);
+    RegisterGame();
+    eng::SetDataDir(GAME_DATA_DIR);
+    eng::Engine::Reset();
+    eng::Store().Close();
+    eng::SceneManager::LoadBuildList();
+    ASSERT_TRUE(InstallPlatform("null"));
+    ASSERT_TRUE(eng::SceneManager::LoadScene("UI2"));
+    Frames(1);
+}
+
+void MissionTest::TearDown() {
+    eng::Engine::Reset();
+    eng::Store().Close();
+    eng::SetLogToStderr(true);
+}
+
+void MissionTest::Frames(int count, AutoPlayer* driver) {
+    constexpr double kFrame = 1.0 / 60.0;
+    for (int i = 0; i < count; ++i) {
+        if (driver) driver->Tick();
+        eng::Engine::Frame(kFrame);
+        if (GameR::gameState() == GameState::PROGRESS) AsyncSceneLoad::Poll();
+        if (runBars) bars.Step(static_cast<float>(kFrame) * eng::Time::timeScale());
+    }
+}
+
+void MissionTest::EnterTestMap(int mode, int level) {
+    ASSERT_TRUE(GameR::modeManager);
+    GameR::modeManager->setCurMode(mode);
+    if (const ModeRow* row = ModeTable::Of(mode); row && row->selectedLevel) *row->selectedLevel = level;
+    ASSERT_TRUE(AsyncSceneLoad::Begin("testmap"));
+    for (int i = 0; i < 120 && eng::SceneManager::ActiveSceneName() != "testmap"; ++i) Frames(1);
+    ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "testmap");
+    Frames(3);  // the gameplay root is made in the loader's start and starts the mission after
+    eng::GameObject* holder = eng::GameObject::Create("Notices");
+    notices = holder->AddComponent<QDT>();
+}
+
+eng::Transform* MissionTest::Player() {
+    eng::GameObject* body = eng::GameObject::FindWithTag("Player");
+    return body ? body->transform() : nullptr;
+}
+
+void MissionTest::PlacePlayer(const glm::vec3& position) {
+    eng::Transform* body = Player();
+    ASSERT_NE(body, nullptr);
+    // Moving the transform teleports the body.
+    body->SetPosition({position.x, body->position().y, position.z});
+}
+
+}  // namespace missiontest

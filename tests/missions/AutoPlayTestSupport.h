@@ -1,0 +1,55 @@
+#pragma once
+// Whole-game set-up of the mission tests: a first-start process over an in-memory store, the real
+// content, the menu booted and the test map entered in a chosen mode and level. The mission scenes'
+// notices come with the screens; until then `NoticeBars` stands in for the defuse and rescue bars of
+// QDT: it fills while a bar is shown during play and sends what the full bar sends.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "tests/support/LogCapture.h"
+
+class AutoPlayer;
+class QDT;
+
+namespace missiontest {
+
+/// The bars' filling as the notices do it: 0.3 per second of play, the message when full, again each
+/// frame while the target exists; a bar that is stopped, or whose target changes, starts from 0.
+class NoticeBars {
+public:
+    void Step(float dt);
+
+private:
+    eng::Ref<eng::Transform> bomb, hostage;
+    float bombValue = 0.0f, hostageValue = 0.0f;
+};
+
+class MissionTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Runs frames on the runner's fixed 60 Hz clock; the driver (when given) queues each frame's input
+    /// first, and the bars fill after each frame.
+    void Frames(int count, AutoPlayer* driver = nullptr);
+    /// Frames until `done` holds or `limit` frames have run; whether it holds.
+    template <class F>
+    bool FramesUntil(int limit, F done, AutoPlayer* driver = nullptr) {
+        for (int i = 0; i < limit && !done(); ++i) Frames(1, driver);
+        return done();
+    }
+    /// From the menu, the test map in `mode` at `level`, with the mission started and a notices
+    /// component in the scene.
+    void EnterTestMap(int mode, int level);
+    /// The player's body (tagged "Player").
+    static eng::Transform* Player();
+    /// Puts the player at `position` at once (feet height kept).
+    static void PlacePlayer(const glm::vec3& position);
+
+    NoticeBars bars;
+    bool runBars = true;
+    eng::Ref<QDT> notices;
+};
+
+}  // namespace missiontest
