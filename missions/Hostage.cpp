@@ -69,8 +69,8 @@ void Hostage::PlayHelpMe() {
 }
 
 void Hostage::Rescued() {
-    // The bar repeats its message every frame while it is full: the first one stands the hostage up.
-    if (bRescued || roleState == HostageRoleState::Up) return;
+    // The full bar repeats the message every frame: once rescued, the role step sets the state again
+    // before it is played, so a repeat never stands the hostage up twice.
     roleState = HostageRoleState::Up;
 }
 
@@ -102,7 +102,6 @@ void Hostage::RoleStep() {
     } else {
         // A stopped agent given a destination walks again.
         agent->SetDestination(target->position());
-        agent->Resume();
         roleState = HostageRoleState::Walk;
     }
 }

@@ -40,7 +40,7 @@ private:
 class Hostage : public eng::Component {
     ENG_COMPONENT(Hostage);
 
-    /// The rescue bar has filled: the hostage stands up. Repeats of the message change nothing.
+    /// The rescue bar has filled: the hostage stands up.
     void Rescued();
     /// A call for help, then the next one 2 to 4.5 s later, until the rescue.
     void PlayHelpMe();

@@ -8,6 +8,7 @@
 #include "AutoPlayTestSupport.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/runner/AutoPlay.h"
+#include "app/runner/RunnerCore.h"
 #include "app/runner/RunnerOptions.h"
 #include "core/GameManagerR.h"
 #include "core/GameR.h"
@@ -178,4 +179,30 @@ TEST(AutoPlayRunTest, TheSameSeedGivesTheSameTrace) {
     EXPECT_GE(traces, 19);
     EXPECT_GE(actions, 1) << "the driver played";
     EXPECT_EQ(first, second);
+}
+
+TEST(AutoPlayRunTest, TheSeedRestartsTheRandomSourceAtBoot) {
+    eng::SetLogToStderr(false);
+    const auto firstDraws = [](std::optional<uint32_t> seed) {
+        RunnerOptions o;
+        o.headless = true;
+        o.memoryStore = true;
+        o.seed = seed;
+        RunnerCore core(o);
+        RunOutcome outcome;
+        EXPECT_TRUE(core.Boot(outcome)) << outcome.message;
+        std::vector<int> draws;
+        for (int i = 0; i < 4; ++i) draws.push_back(eng::Random::Range(0, 1 << 30));
+        core.Finish(outcome);
+        return draws;
+    };
+    const std::vector<int> unseeded = firstDraws(std::nullopt);
+    EXPECT_EQ(firstDraws(11), firstDraws(11));
+    EXPECT_NE(firstDraws(11), firstDraws(12));
+    EXPECT_NE(firstDraws(11), unseeded);
+    eng::Random::InitState(11);
+    std::vector<int> reference;
+    for (int i = 0; i < 4; ++i) reference.push_back(eng::Random::Range(0, 1 << 30));
+    EXPECT_EQ(firstDraws(11), reference);
+    eng::SetLogToStderr(true);
 }

@@ -8,6 +8,7 @@
 #include "AutoPlayTestSupport.h"
 #include "core/GameManagerR.h"
 #include "core/GameR.h"
+#include "core/MapManagerR.h"
 #include "engine/anim/Animator.h"
 #include "missions/Hostage.h"
 #include "missions/HostageRescueModeManager.h"
@@ -192,4 +193,20 @@ TEST_F(HostageModeTest, TheRescueBarFillsOnlyForAHostageStillLying) {
     Frames(120);
     EXPECT_EQ(notices->curRescueHostage.Get(), nullptr) << "no bar for a hostage already freed";
     EXPECT_FALSE(HostageRescueModeManager::rescueingHostag);
+}
+
+TEST_F(HostageModeTest, HostagesNeverTakeMorePointsThanTheMapHas) {
+    runBars = false;
+    Enter(1);
+    const std::string map = "Map" + std::to_string(GameR::mapManager->GetCurMapIndex());
+    eng::GameObject* group = eng::GameObject::Find("GenerateGangstersPoints/" + map + "/BombBreak");
+    ASSERT_NE(group, nullptr);
+    for (size_t i = 0; i < group->transform()->childCount(); ++i)
+        group->transform()->GetChild(i)->gameObject()->SetActive(false);
+    LogCapture log;
+    HostageRescueModeManager::curSelectLevel = 2;  // two hostages wanted, one point left
+    manager->CreateQGangsters();
+    EXPECT_TRUE(log.Contains("hostages: the map has 1 point(s) for 2; placing 1")) << log.All();
+    EXPECT_EQ(Hostages().size(), 1u);
+    EXPECT_EQ(HostageRescueModeManager::needRescueHostageCount, 1);
 }
