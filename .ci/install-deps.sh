@@ -22,6 +22,7 @@ PACKAGES=(
   libpng-dev libjpeg-dev  # downloaded pictures
   libgtest-dev libgmock-dev libbenchmark-dev   # tests and benchmarks
   clang-format            # the format check of CI
+  clang libclang-rt-dev   # the libFuzzer targets (tools/fuzz.sh)
   xvfb xauth              # screenshot check of the desktop game
   fonts-dejavu-core       # the TrueType font the GL renderer's text tests draw with
   libgl1-mesa-dri         # software OpenGL 3.3 (llvmpipe) for the desktop game under Xvfb

@@ -10,3 +10,8 @@ if(GAME_SANITIZE)
   add_compile_options(-fsanitize=${GAME_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=${GAME_SANITIZE})
 endif()
+
+# The fuzz targets' own link adds libFuzzer's main; everything else is only instrumented.
+if(GAME_BUILD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

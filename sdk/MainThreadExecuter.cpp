@@ -74,9 +74,11 @@ void MainThreadExecuter::OnDisable() {
 
 void MainThreadExecuter::DescribeStatics(eng::ClassFieldsBuilder& f) {
     f.Field("registered", &registered);
-    for (auto [name, queue] :
-         {std::pair{"frameQueue", &frameQueue}, std::pair{"afterFrameQueue", &afterFrameQueue},
-          std::pair{"physicsQueue", &physicsQueue}}) {
+    for (auto entry : {std::pair{"frameQueue", &frameQueue}, std::pair{"afterFrameQueue", &afterFrameQueue},
+                       std::pair{"physicsQueue", &physicsQueue}}) {
+        // Named copies, not a structured binding: lambdas may not capture those in every compiler.
+        const char* name = entry.first;
+        auto* queue = entry.second;
         f.Custom(
             name, queue, [queue] { queue->Clear(); },
             [queue] { return queue->empty.load(std::memory_order_acquire); });

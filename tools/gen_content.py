@@ -846,9 +846,24 @@ def menu_scene():
 # ---- The mode managers of the mission overlay, with the templates each spawns ----------------------
 
 
+# The enemy templates come from the enemies' own generators; a manager lists only those already
+# written, so the scenes never name a missing file (and fill in once the templates are there).
+ENEMY_DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+
+
+def existing_templates(paths):
+    return [p for p in paths if os.path.exists(os.path.join(ENEMY_DATA_DIR, p))]
+
+
+def gangster_templates(cls):
+    """The gangster template arrays by gun of a terrorist class."""
+    return {f"gangster{gun}": existing_templates([f"templates/terrorists/{cls}_{gun}.json"])
+            for gun in ("AK47", "M4")}
+
+
 def level_manager():
     """The level mission's manager."""
-    return comp("LevelModeManager")
+    return comp("LevelModeManager", **gangster_templates("TerroristForLevel"))
 
 
 def objective_mode_gangsters(variant):
@@ -873,12 +888,16 @@ def hostage_rescue_manager():
 
 def competitive_manager():
     """The competitive mission's manager (also the sniper and knife missions)."""
-    return comp("GangsterQModeManager")
+    return comp("GangsterQModeManager", **gangster_templates("Terrorist2"))
 
 
 def elite_manager():
-    """The elite mission's manager."""
-    return comp("EliteQModeManager")
+    """The elite mission's manager. A zombie's template index is its look (Zombie1, Zombie2, Boss), so
+    the zombies are listed all together or not at all."""
+    zombies = [f"templates/zombies/{look}.json" for look in ("Zombie1", "Zombie2", "Boss")]
+    if existing_templates(zombies) != zombies:
+        zombies = []
+    return comp("EliteQModeManager", zombies=zombies, **gangster_templates("TerroristForElite"))
 
 
 def zombie_manager():

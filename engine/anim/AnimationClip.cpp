@@ -127,7 +127,8 @@ std::shared_ptr<AnimationClip> ClipReader::Read(const json& doc) {
 bool ClipReader::Known(const json& object, const std::string& path,
                        std::initializer_list<const char*> members) {
     bool ok = true;
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::find_if(members.begin(), members.end(), [&](const char* m) { return key == m; }) !=
             members.end())
             continue;
@@ -397,6 +398,11 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view text,
         if (const size_t at = what.find("syntax error"); at != std::string::npos) what = what.substr(at);
         std::string problem =
             fileName + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+        LogError(problem);
+        problems.push_back(std::move(problem));
+        return nullptr;
+    } catch (const json::exception& e) {  // a number too large for any type, say
+        std::string problem = fileName + ": cannot read the clip: " + e.what();
         LogError(problem);
         problems.push_back(std::move(problem));
         return nullptr;

@@ -110,7 +110,8 @@ std::shared_ptr<AnimatorController> ControllerReader::Read(const json& doc) {
 
 void ControllerReader::Known(const json& object, const std::string& path,
                              std::initializer_list<const char*> members) {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(members.begin(), members.end(), [&](const char* m) { return key == m; }))
             Error(path.empty() ? key : path + "." + key, "unknown member");
     }
@@ -583,6 +584,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
         std::string what = e.what();  // "[json.exception...] parse error at line L, column C: ..."
         if (const size_t at = what.find("at line"); at != std::string::npos) what = what.substr(at);
         return fail(fileName + ": not valid JSON " + what);
+    } catch (const json::exception& e) {  // a number too large for any type, say
+        return fail(fileName + ": cannot read the controller: " + e.what());
     }
     try {
         return ControllerReader(fileName, problems).Read(doc);

@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
+#include "engine/scene/FrameProfile.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -75,7 +77,13 @@ void RunFixedSteps() {
         c.inFixedStep = true;
         world.RunStartPass();
         world.RunFixedUpdate();
-        if (hooks.physicsStep) RunHook("physics step", [&] { hooks.physicsStep(Time::kFixedDeltaTime); });
+        if (hooks.physicsStep) {
+            const auto start = std::chrono::steady_clock::now();
+            RunHook("physics step", [&] { hooks.physicsStep(Time::kFixedDeltaTime); });
+            if (profile::Enabled())
+                profile::Add(profile::Category::Physics,
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
         if (hooks.physicsEvents) RunHook("physics events", [&] { hooks.physicsEvents(); });
         Scheduler::Get().RunFixedStepPass();
         c.inFixedStep = false;

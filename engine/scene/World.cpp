@@ -1,12 +1,14 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/ExecutionOrder.h"
+#include "engine/scene/FrameProfile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scheduler.h"
 
@@ -227,7 +229,15 @@ void World::RunPass(size_t pass, HookFn hook, const char* hookName) {
         if (c->dead || !c->started || !c->enabled.value || c->destroyPending) continue;
         const GameObject* go = c->owner;
         if (!go->activeInHierarchyFlag || go->destroyPending) continue;
+        if (!profile::Enabled()) {
+            Guarded(*c, hookName, [&] { (c->*hook)(); });
+            continue;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const profile::Category category = profile::CategoryOf(c->type());
         Guarded(*c, hookName, [&] { (c->*hook)(); });
+        profile::Add(category,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     --traversal;
     MergePending();

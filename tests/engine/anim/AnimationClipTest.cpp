@@ -104,6 +104,8 @@ TEST_F(AnimTest, BadClipContentIsReportedWithFilePathAndValueAndTheClipIsSkipped
         {R"({"name": "a", "length": 1, "events": [{"time": 0, "function": "Count", "int": 1.5}]})",
          "c.json: events[0].int: expected a whole number, found 1.5"},
         {R"({"name": "a", "length": 1e300})", "c.json: length: expected a number of seconds"},
+        // A number past every type's range is refused, not thrown out of the loader.
+        {R"({"name": "a", "length": 1e99999})", "c.json: cannot read the clip: "},
     };
     for (const auto& c : bad) {
         std::vector<std::string> errors;

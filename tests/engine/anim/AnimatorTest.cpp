@@ -321,6 +321,7 @@ TEST_F(AnimTest, AnimatorControllerContentIsCheckedAndBadFilesAreRefused) {
     } bad[] = {
         {"{\"layers\": [", "bad.json: not valid JSON at line 1, column 13"},
         {"[]", "bad.json: expected a JSON object, found []"},
+        {R"({"layers": 7E777700})", "bad.json: cannot read the controller: "},
         {"{}", "bad.json: layers: missing (expected an array of at least one layer)"},
         {R"({"layers": []})", "layers: expected an array of at least one layer, found []"},
         {"{" + layer + R"(, "params": []})", "bad.json: params: unknown member"},
