@@ -4,25 +4,21 @@
 
 #include "core/GameManagerR.h"
 #include "core/GameR.h"
-#include "core/PlayerR.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 #include "missions/BreakBomb.h"
-#include "missions/IRoleStateHolder.h"
 #include "missions/MissionPoints.h"
 #include "missions/NumericalBreakBombModeManager.h"
 #include "missions/RoleRules.h"
-#include "player/PlayerRManager.h"
+#include "missions/WaveRules.h"
 #include "screens/PlayUI.h"
 #include "screens/QDT.h"
 #include "screens/ShowMessage.h"
 
 ENG_DESCRIBE(BreakBombModeManager) {
-    d.Field("gangsterAK47", &BreakBombModeManager::gangsterAK47);
-    d.Field("gangsterM4", &BreakBombModeManager::gangsterM4);
+    d.Base<GangsterWaveManager>();
     d.Field("bombPref", &BreakBombModeManager::bombPref);
     d.Method("CreateQGangsters", &BreakBombModeManager::CreateQGangsters);
-    d.Method("CreateQG", &BreakBombModeManager::CreateQG);
     d.Routine("CheckBreakBomb", &BreakBombModeManager::CheckBreakBomb);
 }
 
@@ -51,20 +47,12 @@ void BreakBombModeManager::Update() {
 
 void BreakBombModeManager::CreateQGangsters() {
     eng::Log("BreakBombModeManager: CreateQGangsters level " + std::to_string(curSelectLevel));
-    gangstersList.clear();
+    ResetMission();
     bombsList.clear();
-    gPoints.clear();
-    if (PlayerR* profile = PlayerRManager::GetPlayer()) {
-        profile->shootCount = 0;
-        profile->shoothited = 0;
-    }
     gangstersCount = NumericalBreakBombModeManager::getGangstersCount(curSelectLevel);
     needBreakBombCount = NumericalBreakBombModeManager::getNeedBreakBombCount(curSelectLevel);
     timeLimit = static_cast<float>(needBreakBombCount * 15 + gangstersCount * 30);
     hasBreakedBombCount = 0;
-    curWave = 0;
-    headshots = 0;
-    killedCount = 0;
     breakingBomb = false;
     barBomb = nullptr;
     CreateQG();
@@ -75,9 +63,7 @@ void BreakBombModeManager::CreateQGangsters() {
     StartCoroutine("CheckBreakBomb");
 }
 
-void BreakBombModeManager::CreateQG() { eng::Log("BreakBombModeManager: CreateQG"); }
-
-void BreakBombModeManager::CheckQGangsters() { eng::Log("BreakBombModeManager: CheckQGangsters"); }
+void BreakBombModeManager::CheckQGangsters() { CheckAfterKill(); }
 
 void BreakBombModeManager::CreateBombs() {
     if (!bombPref) {
@@ -150,17 +136,12 @@ bool BreakBombModeManager::CheckBreakBombs() {
         if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->updatePlayData();
         return false;
     }
-    if (CheckQGangsters2() && GameR::gameManager) GameR::gameManager->EndMission(true, 0);
+    if (CheckQGangsters2()) Win();
     return true;
 }
 
 bool BreakBombModeManager::CheckQGangsters2() const {
-    for (const eng::Ref<eng::Transform>& ref : gangstersList) {
-        const eng::Transform* t = ref.Get();
-        const IRoleStateHolder* role = t ? IRoleStateHolder::Of(t->gameObject()) : nullptr;
-        if (role && !role->IsDead()) return false;
-    }
-    return killedCount >= gangstersCount;
+    return WaveRules::CountAlive(gangstersList).alive == 0 && killedCount >= gangstersCount;
 }
 
 bool BreakBombModeManager::CheckBreakBombs2() const {

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "missions/GangsterWaveManager.h"
 
-class BreakBombModeManager : public eng::Component {
+class BreakBombModeManager : public GangsterWaveManager {
     ENG_COMPONENT(BreakBombModeManager);
 
     /// The mission start: counts and time limit of the selected level, the first wave, the bombs,
     /// the countdown and the proximity check.
     void CreateQGangsters();
-    /// One wave of gangsters (also reached by name, 3 s after a wave is cleared).
-    void CreateQG();
-    /// The check after a kill and after a wave has spawned.
+    /// The check after a kill and after a wave has spawned: with every gangster of the mission dead it
+    /// wins only once every bomb is defused (else the last defuse wins).
     void CheckQGangsters();
     /// Places the level's bombs on distinct bomb points; never more than the map has.
     void CreateBombs();
@@ -32,16 +32,9 @@ class BreakBombModeManager : public eng::Component {
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     // ---- Content and mission state -----------------------------------------------------------------
-    std::vector<eng::Ref<eng::Transform>> gangstersList;
+    // (the wave's gangsters, templates, points and quotas: GangsterWaveManager)
     std::vector<eng::Ref<eng::Transform>> bombsList;  // the placed bombs, each a bomb's root
-    std::vector<eng::TemplateRef> gangsterAK47;
-    std::vector<eng::TemplateRef> gangsterM4;
-    eng::TemplateRef bombPref;  // carries BreakBomb
-    std::vector<eng::Ref<eng::Transform>> gPoints;
-    int gCountOneWave = 0;
-    int fightingGCount = 0;
-    int randomWalkGCount = 0;
-    int hideGCount = 0;
+    eng::TemplateRef bombPref;                        // carries BreakBomb
     eng::Ref<eng::Transform> player;
     /// The bomb the running defuse bar works on; a bar whose bomb has gone is no bar.
     eng::Ref<eng::Transform> barBomb;
@@ -67,6 +60,12 @@ class BreakBombModeManager : public eng::Component {
 protected:
     void Awake() override;
     void Update() override;
+    WaveCounters Counters() override {
+        return {ai, gangstersCount, curWave, killedCount, headshots, playTime};
+    }
+    void RunCheck() override { CheckQGangsters(); }
+    bool ExtraWinCondition() override { return CheckBreakBombs2(); }
+    const char* ManagerName() const override { return "BreakBombModeManager"; }
 
 private:
     /// Starts the bar on `bomb`, or stops the bar when `bomb` is null.

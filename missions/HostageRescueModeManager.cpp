@@ -4,7 +4,6 @@
 
 #include "core/GameManagerR.h"
 #include "core/GameR.h"
-#include "core/PlayerR.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 #include "missions/Hostage.h"
@@ -12,18 +11,16 @@
 #include "missions/MissionPoints.h"
 #include "missions/NumericalHostageRescueModeManager.h"
 #include "missions/RoleRules.h"
-#include "player/PlayerRManager.h"
+#include "missions/WaveRules.h"
 #include "screens/PlayUI.h"
 #include "screens/QDT.h"
 #include "screens/ShowMessage.h"
 
 ENG_DESCRIBE(HostageRescueModeManager) {
-    d.Field("gangsterAK47", &HostageRescueModeManager::gangsterAK47);
-    d.Field("gangsterM4", &HostageRescueModeManager::gangsterM4);
+    d.Base<GangsterWaveManager>();
     d.Field("hostagePref", &HostageRescueModeManager::hostagePref);
     d.Field("hostage", &HostageRescueModeManager::hostage);
     d.Method("CreateQGangsters", &HostageRescueModeManager::CreateQGangsters);
-    d.Method("CreateQG", &HostageRescueModeManager::CreateQG);
     d.Routine("CheckRescuedHostage", &HostageRescueModeManager::CheckRescuedHostage);
 }
 
@@ -58,20 +55,13 @@ void HostageRescueModeManager::ClearGuardCaches() {
 
 void HostageRescueModeManager::CreateQGangsters() {
     eng::Log("HostageRescueModeManager: CreateQGangsters level " + std::to_string(curSelectLevel));
+    ResetMission();
     hostagesList.clear();
-    gPoints.clear();
-    if (PlayerR* profile = PlayerRManager::GetPlayer()) {
-        profile->shootCount = 0;
-        profile->shoothited = 0;
-    }
     ClearGuardCaches();
     gangstersCount = NumericalHostageRescueModeManager::getGangstersCount(curSelectLevel);
     timeLimit = static_cast<float>(NumericalHostageRescueModeManager::getTimeLimit(curSelectLevel));
     needRescueHostageCount = NumericalHostageRescueModeManager::getNeedRescueHostageCount(curSelectLevel);
     hasRescueHostageCount = 0;
-    curWave = 0;
-    headshots = 0;
-    killedCount = 0;
     rescueingHostag = false;
     barHostage = nullptr;
     CreateQG();
@@ -82,9 +72,27 @@ void HostageRescueModeManager::CreateQGangsters() {
     StartCoroutine("CheckRescuedHostage");
 }
 
-void HostageRescueModeManager::CreateQG() { eng::Log("HostageRescueModeManager: CreateQG"); }
+void HostageRescueModeManager::CheckQGangsters() { CheckAfterKill(); }
 
-void HostageRescueModeManager::CheckQGangsters() { eng::Log("HostageRescueModeManager: CheckQGangsters"); }
+void HostageRescueModeManager::CheckAI(int localFightingGCount, int localRandomWalkGCount,
+                                       int localHideGCount, int localNursedHostageCount) {
+    WaveRules::Running running{localFightingGCount, localRandomWalkGCount, localHideGCount};
+    int guarding = localNursedHostageCount;
+    for (const eng::Ref<eng::Transform>& entry : gangstersList) {
+        IRoleStateHolder* gangster = WaveRules::EnemyOf(entry);
+        if (!gangster) continue;
+        if (guarding <= 0) {
+            const RoleState state = gangster->GetRoleState();
+            if (state == RoleState::Die || state == RoleState::NurseHostage ||
+                state == RoleState::SeekHostage)
+                continue;
+            gangster->ChangeRoleState(RoleState::SeekHostage);
+            guarding = 1;
+            continue;
+        }
+        WaveRules::AssignQuotaRole(*gangster, running, Quotas());
+    }
+}
 
 void HostageRescueModeManager::CreateHostages() {
     if (!hostagePref) {
@@ -145,17 +153,12 @@ bool HostageRescueModeManager::CheckHostage() {
         if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->updatePlayData();
         return false;
     }
-    if (CheckQGangsters2() && GameR::gameManager) GameR::gameManager->EndMission(true, 0);
+    if (CheckQGangsters2()) Win();
     return true;
 }
 
 bool HostageRescueModeManager::CheckQGangsters2() const {
-    for (const eng::Ref<eng::Transform>& ref : gangstersList) {
-        const eng::Transform* t = ref.Get();
-        const IRoleStateHolder* role = t ? IRoleStateHolder::Of(t->gameObject()) : nullptr;
-        if (role && !role->IsDead()) return false;
-    }
-    return killedCount >= gangstersCount;
+    return WaveRules::CountAlive(gangstersList).alive == 0 && killedCount >= gangstersCount;
 }
 
 bool HostageRescueModeManager::CheckHostage2() const {

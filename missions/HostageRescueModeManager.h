@@ -7,17 +7,21 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "missions/GangsterWaveManager.h"
 
-class HostageRescueModeManager : public eng::Component {
+class HostageRescueModeManager : public GangsterWaveManager {
     ENG_COMPONENT(HostageRescueModeManager);
 
     /// The mission start: counts and time limit of the selected level, the guards' hostage caches, the
     /// first wave, the hostages, the countdown and the proximity check.
     void CreateQGangsters();
-    /// One wave of gangsters (also reached by name, 3 s after a wave is cleared).
-    void CreateQG();
-    /// The check after a kill and after a wave has spawned.
+    /// The check after a kill and after a wave has spawned: with every gangster of the mission dead it
+    /// wins only once every hostage is rescued (else the last rescue wins).
     void CheckQGangsters();
+    /// The role hand-out: while no gangster seeks or guards the hostages, the first one free to go is
+    /// sent to seek them; every further gangster takes the fighting, roaming and hiding quotas.
+    void CheckAI(int localFightingGCount, int localRandomWalkGCount, int localHideGCount,
+                 int localNursedHostageCount);
     /// Places the level's hostages on distinct bomb points; never more than the map has.
     void CreateHostages();
     /// The proximity check, once a second while the manager lives (started by name).
@@ -33,17 +37,10 @@ class HostageRescueModeManager : public eng::Component {
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 
     // ---- Content and mission state -----------------------------------------------------------------
-    std::vector<eng::Ref<eng::Transform>> gangstersList;
+    // (the wave's gangsters, templates, points and quotas: GangsterWaveManager)
     std::vector<eng::Ref<eng::Transform>> hostagesList;  // the placed hostages, each a hostage's root
-    std::vector<eng::TemplateRef> gangsterAK47;
-    std::vector<eng::TemplateRef> gangsterM4;
-    eng::TemplateRef hostagePref;      // carries Hostage
-    eng::Ref<eng::Transform> hostage;  // content may set it; nothing reads it
-    std::vector<eng::Ref<eng::Transform>> gPoints;
-    int gCountOneWave = 0;
-    int fightingGCount = 0;
-    int randomWalkGCount = 0;
-    int hideGCount = 0;
+    eng::TemplateRef hostagePref;                        // carries Hostage
+    eng::Ref<eng::Transform> hostage;                    // content may set it; nothing reads it
     eng::Ref<eng::Transform> player;
     /// The hostage the running rescue bar works on; a bar whose hostage is gone or up is no bar.
     eng::Ref<eng::Transform> barHostage;
@@ -70,6 +67,15 @@ class HostageRescueModeManager : public eng::Component {
 protected:
     void Awake() override;
     void Update() override;
+    WaveCounters Counters() override {
+        return {ai, gangstersCount, curWave, killedCount, headshots, playTime};
+    }
+    void RunCheck() override { CheckQGangsters(); }
+    bool ExtraWinCondition() override { return CheckHostage2(); }
+    void AssignRoles(const WaveCount& count) override {
+        CheckAI(count.fighting, count.roaming, count.hiding, count.guarding);
+    }
+    const char* ManagerName() const override { return "HostageRescueModeManager"; }
 
 private:
     /// Starts the bar on `h`, or stops the bar when `h` is null.

@@ -77,7 +77,7 @@ TEST(AutoPlayOptionsTest, AutoplayTakesAnOptionalStyleAndSeedAWholeNumber) {
 }
 
 TEST_F(AutoPlayTest, ItSeesOnlyWhatARayReachesAndPicksTheNearest) {
-    EnterTestMap(GameMode::LevelMode, 1);
+    EnterTestMap(GameMode::MixedMode, 1);    // no manager: nothing ends the mission
     ASSERT_NE(Enemy("TargetFar"), nullptr);  // (2, 0, 25): in the open
     eng::GameObject* hidden = eng::GameObject::Find("TargetSide");
     ASSERT_NE(Enemy("TargetSide"), nullptr);
@@ -97,7 +97,7 @@ TEST_F(AutoPlayTest, ItSeesOnlyWhatARayReachesAndPicksTheNearest) {
 }
 
 TEST_F(AutoPlayTest, ItTurnsToTheEnemyAndShootsItWithThePlayersFireKey) {
-    EnterTestMap(GameMode::LevelMode, 1);
+    EnterTestMap(GameMode::MixedMode, 1);      // no manager: nothing ends the mission
     TestTarget* target = Enemy("TargetSide");  // (6, 0, 12): off to the right of the spawn's view
     ASSERT_NE(target, nullptr);
     Frames(120);  // the weapon in hand gets ready
@@ -111,7 +111,7 @@ TEST_F(AutoPlayTest, ItTurnsToTheEnemyAndShootsItWithThePlayersFireKey) {
 }
 
 TEST_F(AutoPlayTest, ToldToLoseItStandsStillAndNeverShoots) {
-    EnterTestMap(GameMode::LevelMode, 1);
+    EnterTestMap(GameMode::MixedMode, 1);  // no manager: nothing ends the mission
     TestTarget* target = Enemy("TargetNear");
     ASSERT_NE(target, nullptr);
     Frames(120);
