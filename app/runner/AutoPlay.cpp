@@ -61,6 +61,7 @@ struct AutoPlayer::Rig {
     eng::Transform* eye = nullptr;  // the main camera
     float fieldOfView = 60.0f;
     int shotMask = eng::Physics::kAllLayers;
+    float shotRange = AutoPlayer::kShotRange;
     const eng::Component* self = nullptr;  // the player's own body, left out of sight rays
 };
 
@@ -219,18 +220,23 @@ void AutoPlayer::Tick() {
     const eng::Transform* root = body->transform()->root();
     const PlayerWeapons* weapons =
         root ? root->gameObject()->GetComponentInChildren<PlayerWeapons>() : nullptr;
-    if (const WeaponBehavior* weapon = weapons ? weapons->CurrentWeapon() : nullptr)
+    if (const WeaponBehavior* weapon = weapons ? weapons->CurrentWeapon() : nullptr) {
         if (weapon->bulletMask != 0) rig.shotMask = weapon->bulletMask;
+        if (weapon->range > 0.0f) rig.shotRange = weapon->range;
+    }
 
     const auto fire = Key(rig.player->fire);
     const auto forward = Key(rig.player->moveForward);
     if (const auto seen = NearestVisibleEnemy(rig.eye->position(), rig.shotMask, rig.self)) {
         if (forward) SetKey(*forward, false);
         Look(rig, seen->aim, false);
-        const glm::vec3 way = glm::normalize(seen->aim - rig.eye->position());
-        const float off = glm::degrees(std::acos(std::clamp(glm::dot(way, rig.eye->forward()), -1.0f, 1.0f)));
-        // The trigger goes down and up on alternate frames: a semi-automatic weapon fires each press.
-        const bool press = off < kFireYawDegrees && !firePressed;
+        // The trigger goes down only while the shot's own ray (through the screen centre) meets the
+        // enemy, and up on the frame after: a semi-automatic weapon fires each press.
+        eng::RaycastHit hit;
+        const bool onTarget = eng::Physics::Raycast(rig.eye->position(), rig.eye->forward(), hit,
+                                                    rig.shotRange, rig.shotMask, false, rig.self) &&
+                              hit.transform && hit.transform->IsChildOf(seen->enemy->transform());
+        const bool press = onTarget && !firePressed;
         if (fire) SetKey(*fire, press);
         firePressed = press;
         stuckFrames = 0;

@@ -45,7 +45,7 @@ public:
     static constexpr float kObjectiveStop = 1.2f;  // m from a bomb or a hostage at which it stands still
     static constexpr float kMaxTurnPixels = 600.0f;
     static constexpr float kWalkYawDegrees = 35.0f;  // walks only while facing the way within this
-    static constexpr float kFireYawDegrees = 4.0f;   // fires only while the aim is this close
+    static constexpr float kShotRange = 100.0f;      // m; when the weapon in hand gives none
 
 private:
     struct Rig;

@@ -106,7 +106,10 @@ TEST_F(AutoPlayTest, ItTurnsToTheEnemyAndShootsItWithThePlayersFireKey) {
     EXPECT_TRUE(FramesUntil(
         6 * 60, [&] { return target->hitCount >= 3; }, &driver))
         << "hits " << target->hitCount << ", last action " << driver.action();
-    EXPECT_GT(PlayerRManager::player->shootCount, shotsBefore);
+    const int shots = PlayerRManager::player->shootCount - shotsBefore;
+    EXPECT_GT(shots, 0);
+    // It pulls the trigger only once its aim rests on the enemy: the shots hit.
+    EXPECT_GE(target->hitCount * 10, shots * 9) << target->hitCount << " hits of " << shots << " shots";
     EXPECT_EQ(driver.action(), "shoot TargetSide");
 }
 
