@@ -153,6 +153,38 @@ TEST_F(AutoPlayTest, ItWalksToEveryHostageAndTheLastRescueWins) {
     EXPECT_EQ(HostageRescueModeManager::hasRescueHostageCount, 2);
 }
 
+TEST_F(AutoPlayTest, WholeBombAndHostageMissionsOnMap1AreWonByTheDriver) {
+    struct Row {
+        int mode, level;
+    };
+    for (const Row row : {Row{GameMode::BreakBomb, 2}, Row{GameMode::HostageRescue, 2}}) {
+        SCOPED_TRACE(GameMode::Name(row.mode));
+        SetUp();
+        EnterMap("map1", row.mode, row.level);
+        const GangsterWaveManager* manager =
+            row.mode == GameMode::BreakBomb
+                ? static_cast<GangsterWaveManager*>(BreakBombModeManager::breakBombModeManager.Get())
+                : HostageRescueModeManager::hostageRescueModeManager.Get();
+        ASSERT_NE(manager, nullptr);
+        if (manager->gangsterAK47.empty() && manager->gangsterM4.empty())
+            GTEST_SKIP() << "no gangster templates in this tree";
+        AutoPlayer driver(AutoPlayStyle::Win);
+        EXPECT_TRUE(FramesUntil(
+            4 * 60 * 60, [] { return GameR::gameManager->bGameOver; }, &driver))
+            << "last action " << driver.action();
+        EXPECT_TRUE(GameR::gameManager->bWin);
+        if (row.mode == GameMode::BreakBomb) {
+            EXPECT_EQ(BreakBombModeManager::killedCount, BreakBombModeManager::gangstersCount);
+            EXPECT_EQ(BreakBombModeManager::hasBreakedBombCount, BreakBombModeManager::needBreakBombCount);
+        } else {
+            EXPECT_EQ(HostageRescueModeManager::killedCount, HostageRescueModeManager::gangstersCount);
+            EXPECT_EQ(HostageRescueModeManager::hasRescueHostageCount,
+                      HostageRescueModeManager::needRescueHostageCount);
+        }
+        TearDown();
+    }
+}
+
 TEST(AutoPlayRunTest, TheSameSeedGivesTheSameTrace) {
     eng::SetLogToStderr(false);
     const auto run = [](uint32_t seed) {

@@ -4,8 +4,10 @@
 
 #include "app/GameSetup.h"
 #include "app/runner/AutoPlay.h"
+#include "app/runner/RunnerOptions.h"
 #include "core/AsyncSceneLoad.h"
 #include "core/GameR.h"
+#include "core/MapManagerR.h"
 #include "core/ModeManagerR.h"
 #include "core/ModeTable.h"
 #include "engine/resources/Resources.h"
@@ -66,13 +68,14 @@ void MissionTest::Frames(int count, AutoPlayer* driver) {
     }
 }
 
-void MissionTest::EnterTestMap(int mode, int level) {
+void MissionTest::EnterMap(const std::string& scene, int mode, int level) {
     ASSERT_TRUE(GameR::modeManager);
+    if (const int map = MissionNumber(scene); map > 0) GameR::mapManager->SetCurMapIndex(map);
     GameR::modeManager->setCurMode(mode);
     if (const ModeRow* row = ModeTable::Of(mode); row && row->selectedLevel) *row->selectedLevel = level;
-    ASSERT_TRUE(AsyncSceneLoad::Begin("testmap"));
-    for (int i = 0; i < 120 && eng::SceneManager::ActiveSceneName() != "testmap"; ++i) Frames(1);
-    ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "testmap");
+    ASSERT_TRUE(AsyncSceneLoad::Begin(scene));
+    for (int i = 0; i < 120 && eng::SceneManager::ActiveSceneName() != scene; ++i) Frames(1);
+    ASSERT_EQ(eng::SceneManager::ActiveSceneName(), scene);
     Frames(3);  // the gameplay root is made in the loader's start and starts the mission after
     eng::GameObject* holder = eng::GameObject::Create("Notices");
     notices = holder->AddComponent<QDT>();

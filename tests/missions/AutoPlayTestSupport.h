@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/Scene.h"
 #include "tests/support/LogCapture.h"
 
@@ -41,7 +43,9 @@ protected:
     }
     /// From the menu, the test map in `mode` at `level`, with the mission started and a notices
     /// component in the scene.
-    void EnterTestMap(int mode, int level);
+    void EnterTestMap(int mode, int level) { EnterMap("testmap", mode, level); }
+    /// The same for a mission scene ("map1" ...), whose number becomes the current map.
+    void EnterMap(const std::string& scene, int mode, int level);
     /// The player's body (tagged "Player").
     static eng::Transform* Player();
     /// Puts the player at `position` at once (feet height kept).
