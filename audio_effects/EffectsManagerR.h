@@ -1,7 +1,7 @@
 #pragma once
 // The mission scene's effect spawner: a wall hit or a blood spray at a world point, from the
-// resource holder's templates, each kind at most once per 0.2 s so bursts do not flood the scene.
-// Stand-in: no zombie death explosion until the zombies are built.
+// resource holder's templates, each kind at most once per 0.2 s so bursts do not flood the scene;
+// and a zombie's death explosion, unlimited. The copies carry what removes them.
 
 #include <glm/vec3.hpp>
 
@@ -14,6 +14,10 @@ class EffectsManagerR : public eng::Component {
     void PlayHitWallEffect(const glm::vec3& point);
     /// Green blood in the zombie mode, red otherwise; its own 0.2 s clock.
     void PlayBloodOutEffect(const glm::vec3& point);
+    /// The zombie's death explosion at `point`, turned to the main camera; no limit.
+    void PlayZombieDieExplosion(const glm::vec3& point);
+    /// Moves the scene's one fire particle system to `at`'s position and rotation and plays it.
+    void PlayFireEffect(eng::Transform* at);
 
     static constexpr float kMinGapSeconds = 0.2f;
 

@@ -10,6 +10,7 @@ namespace MaterialMotion {
 
 ENG_DESCRIBE(MaterialMotion) {
     d.Field("mUpdate", &MaterialMotion::mUpdate);
+    d.Field("mLayers", &MaterialMotion::mLayers);
     d.Field("mMaterialCount", &MaterialMotion::mMaterialCount);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/scene/TypeBuilder.h"
 
 namespace MaterialMotion {
 
@@ -64,3 +65,29 @@ public:
 };
 
 }  // namespace MaterialMotion
+
+namespace MaterialMotion {
+/// A layer from its content text, a JSON object with the layer's field names: "mMaterialID",
+/// "mShaderProperty", "mMotionProperty" and "mTextureMotionType" (their numbers), "mSpeed",
+/// "mAnimCurveX" and "mAnimCurveY" ([[time, value], ...], linear), "mGradient" ({"colorKeys":
+/// [[time, r, g, b], ...], "alphaKeys": [[time, a], ...]}). Missing fields keep their defaults; false
+/// for text that is not such an object.
+bool ParseLayer(const std::string& text, MotionLayer& out);
+std::string LayerText(const MotionLayer& layer);
+}  // namespace MaterialMotion
+
+namespace eng::detail {
+/// Content gives each layer as one JSON text (see ParseLayer), as the field system holds no records.
+template <>
+struct FieldTraits<MaterialMotion::MotionLayer> {
+    static constexpr FieldKind kind = FieldKind::String;
+    static constexpr bool isArray = false;
+    static FieldValue ToValue(const MaterialMotion::MotionLayer& layer) {
+        return {MaterialMotion::LayerText(layer)};
+    }
+    static bool FromValue(const FieldValue& value, MaterialMotion::MotionLayer& out) {
+        const auto* text = std::get_if<std::string>(&value.value);
+        return text && MaterialMotion::ParseLayer(*text, out);
+    }
+};
+}  // namespace eng::detail

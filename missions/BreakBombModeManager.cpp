@@ -63,7 +63,10 @@ void BreakBombModeManager::CreateQGangsters() {
     StartCoroutine("CheckBreakBomb");
 }
 
-void BreakBombModeManager::CheckQGangsters() { CheckAfterKill(); }
+void BreakBombModeManager::CheckQGangsters() {
+    eng::Log("BreakBombModeManager: CheckQGangsters");
+    CheckAfterKill();
+}
 
 void BreakBombModeManager::CreateBombs() {
     if (!bombPref) {

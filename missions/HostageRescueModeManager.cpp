@@ -11,6 +11,8 @@
 #include "missions/MissionPoints.h"
 #include "missions/NumericalHostageRescueModeManager.h"
 #include "missions/RoleRules.h"
+#include "missions/Terrorist.h"
+#include "missions/Terrorist2.h"
 #include "missions/WaveRules.h"
 #include "screens/PlayUI.h"
 #include "screens/QDT.h"
@@ -48,9 +50,8 @@ void HostageRescueModeManager::Update() {
 }
 
 void HostageRescueModeManager::ClearGuardCaches() {
-    // LEAD: wire the guards' caches here once the terrorists are merged:
-    //   TerroristForResuedHostage::ClearHostageObjs();
-    //   TerroristForResuedHostage2::ClearHostageObjs();
+    TerroristForResuedHostage::ClearHostageObjs();
+    TerroristForResuedHostage2::ClearHostageObjs();
 }
 
 void HostageRescueModeManager::CreateQGangsters() {
@@ -72,7 +73,10 @@ void HostageRescueModeManager::CreateQGangsters() {
     StartCoroutine("CheckRescuedHostage");
 }
 
-void HostageRescueModeManager::CheckQGangsters() { CheckAfterKill(); }
+void HostageRescueModeManager::CheckQGangsters() {
+    eng::Log("HostageRescueModeManager: CheckQGangsters");
+    CheckAfterKill();
+}
 
 void HostageRescueModeManager::CheckAI(int localFightingGCount, int localRandomWalkGCount,
                                        int localHideGCount, int localNursedHostageCount) {

@@ -5,6 +5,7 @@
 #include "missions/BreakBomb.h"
 #include "missions/BreakBombModeManager.h"
 #include "missions/EliteQModeManager.h"
+#include "missions/GangsterGunSound.h"
 #include "missions/GangsterQModeManager.h"
 #include "missions/Hostage.h"
 #include "missions/HostageRescueModeManager.h"
@@ -24,6 +25,9 @@ void RegisterMissions() {
                            NumericalBreakBombModeManager, TestTarget, RoleI, RoleImp, Terrorist, Terrorist2,
                            ZombieQ>();
     RegisterComponentTypes<BreakBomb, Hostage>();  // the bomb and hostage missions' objects
+    RegisterComponentTypes<TerroristForBreakBomb, TerroristForBreakBomb2, TerroristForLevel,
+                           TerroristForResuedHostage, TerroristForResuedHostage2, TerroristForElite,
+                           QGangsterSoundController, GangsterSoundControllerNew>();
     eng::RegisterClassFields<LevelModeManager>("LevelModeManager");
     eng::RegisterClassFields<BreakBombModeManager>("BreakBombModeManager");
     eng::RegisterClassFields<HostageRescueModeManager>("HostageRescueModeManager");
@@ -33,4 +37,6 @@ void RegisterMissions() {
     eng::RegisterClassFields<Hostage>("Hostage");
     eng::RegisterClassFields<RoleI>("RoleI");
     eng::RegisterClassFields<RoleImp>("RoleImp");
+    eng::RegisterClassFields<TerroristForResuedHostage>("TerroristForResuedHostage");
+    eng::RegisterClassFields<TerroristForResuedHostage2>("TerroristForResuedHostage2");
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <variant>
 
 #include "core/GameManagerR.h"
 #include "engine/log/Log.h"
 #include "missions/NumericalZombieModeManager.h"
 #include "missions/RoleRules.h"
 #include "player/PlayerRManager.h"
+#include "screens/QDT.h"
 
 ENG_DESCRIBE(RoleI) {
     d.Field("roleState", &RoleI::roleState);
@@ -25,7 +27,7 @@ ENG_DESCRIBE(RoleI) {
     d.Field("layerMask", &RoleI::layerMask);
     d.Field("REACHTARGETDISTANCE", &RoleI::REACHTARGETDISTANCE);
     d.Field("headObj", &RoleI::headObj);
-    d.Message("ApplyDamage", &RoleI::ApplyDamage);
+    d.Message("ApplyDamage", &RoleI::ApplyDamageMessage);
 }
 
 void RoleI::DescribeStatics(eng::ClassFieldsBuilder& f) {
@@ -141,15 +143,61 @@ void RoleI::ApplyDamage(bool bHitHead) {
     Killed(bHitHead);
 }
 
+void RoleI::ApplyDamageMessage(const eng::MessageArg& arg) {
+    const eng::MessageArg::Value& v = arg.get();
+    if (const bool* head = std::get_if<bool>(&v)) {
+        ApplyDamage(*head);
+    } else if (std::holds_alternative<float>(v) || std::holds_alternative<int>(v)) {
+        // A blast's amount: the enemy's own damage rule decides what it takes, as for a body shot.
+        ApplyDamage(false);
+    } else {
+        eng::LogWarning(std::string("\"ApplyDamage\" to ") + gameObject()->name +
+                        ": expected a head-shot flag or a damage amount, got " + arg.TypeName());
+    }
+}
+
 void RoleI::RoleDIe() {
     const int reward = NumericalZombieModeManager::rewardCoins(hitedCount);
     // Saturating: a long mission of large rewards must not wrap the total round to a debt.
     GameManagerR::rewardCoins = static_cast<int>(std::min<long long>(
         std::numeric_limits<int>::max(), static_cast<long long>(GameManagerR::rewardCoins) + reward));
-    // QDT.qdt.ShowCoins(reward): the rising coin notice, once the in-mission notices exist.
+    if (QDT* q = QDT::qdt.Get()) q->ShowCoins(reward);
 }
 
 void RoleI::HitPlayer() const {
     if (eng::Transform* player = playerObj.Get())
         player->gameObject()->SendMessage("ApplyDamage", attackforce);
+}
+
+// ---- The agent ----------------------------------------------------------------------------------
+
+void RoleI::StopAgent() {
+    if (eng::NavMeshAgent* agent = man.Get()) agent->Stop();
+}
+
+void RoleI::ResumeAgent() {
+    if (eng::NavMeshAgent* agent = man.Get()) agent->Resume();
+}
+
+void RoleI::SteerTo(const glm::vec3& point) {
+    eng::NavMeshAgent* agent = man.Get();
+    if (!agent) return;
+    // Planning a path every frame to the same point costs a search each time and changes nothing; a
+    // stopped agent (the steps stop and steer again each frame) goes on along the path it has.
+    if (steered && point == steeredTo && agent->hasPath()) {
+        if (agent->isStopped()) agent->Resume();
+        return;
+    }
+    steered = agent->SetDestination(point);
+    steeredTo = point;
+}
+
+void RoleI::SetAgentSpeed(float speed) {
+    if (eng::NavMeshAgent* agent = man.Get()) agent->speed = speed;
+}
+
+bool RoleI::Arrived() const {
+    const eng::NavMeshAgent* agent = man.Get();
+    const glm::vec3 goal = agent ? agent->destination() : destination;
+    return Distance2Pos(goal, transform()->position()) <= REACHTARGETDISTANCE;
 }

@@ -68,9 +68,12 @@ class RoleI : public eng::Component, public IRoleStateHolder {
     bool NearDestination() const;
 
     // ---- Damage, reward and the attack on the player ----------------------------------------------
-    /// Message "ApplyDamage": counts the hit, faces the aim point when it is out of sight, fights and
-    /// hands the hit to Killed. Ignored once dead.
+    /// Counts the hit, faces the aim point when it is out of sight, fights and hands the hit to Killed.
+    /// Ignored once dead.
     void ApplyDamage(bool bHitHead);
+    /// Message "ApplyDamage": the head-shot flag of a weapon or a grenade; an amount (a barrel or a mine
+    /// blast) counts as one body hit. Any other argument is refused with a warning.
+    void ApplyDamageMessage(const eng::MessageArg& arg);
     /// The kill reward, added to the mission's reward; called once by the death handler.
     void RoleDIe();
     /// Sends "ApplyDamage" with `attackforce` to the player object (no receiver required); nothing
@@ -124,7 +127,23 @@ class RoleI : public eng::Component, public IRoleStateHolder {
     inline static std::string playerTag;
     inline static std::string towardTag;
 
+    // ---- The agent, for the subclasses' steps (nothing when it is missing or removed) -------------
+    void StopAgent();
+    void ResumeAgent();
+    /// Sends the agent towards `point`, stopped or not; a path already planned to the same point is kept.
+    void SteerTo(const glm::vec3& point);
+    void SetAgentSpeed(float speed);
+    /// Within REACHTARGETDISTANCE (inclusive) of the agent's current destination, heights ignored; of
+    /// `destination` when there is no agent.
+    bool Arrived() const;
+    /// Within `distance` (strictly) of the player object; false without one.
+    bool PlayerWithin(float distance) const { return NearTarget(playerObj.Get(), distance); }
+
 protected:
     /// Finds a missing player object and aim point by their tags.
     static void ResolvePlayer();
+
+private:
+    glm::vec3 steeredTo{0.0f};
+    bool steered = false;
 };

@@ -388,8 +388,8 @@ void FPSPlayer::PainSound(float damage) {
 void FPSPlayer::HealPlayer(float healAmt) {
     if (!IsAlive() || healAmt <= 0.0f) return;
     PlayerR& profile = Profile();
-    if (profile.blood >= 100.0f) return;  // armour may put health above what a heal gives
-    profile.blood = std::min(100.0f, profile.blood + healAmt);
+    if (profile.blood >= kHealCeiling) return;  // armour may put health above what a heal gives
+    profile.blood = std::min(kHealCeiling, profile.blood + healAmt);
     if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->updatePlayData();
 }
 

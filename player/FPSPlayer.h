@@ -37,6 +37,8 @@ class FPSPlayer : public eng::Component {
 
     // ---- Tuning (content) ------------------------------------------------------------------------
     float maximumHitPoints = 200.0f;  // full health for pickups and kill volumes; not a cap of blood
+    /// Heals raise health up to here and no further (armour may put health above it).
+    static constexpr float kHealCeiling = 100.0f;
     glm::vec4 PainColor{0.75f, 0.0f, 0.0f, 0.5f};
     float painScreenKickAmt = 0.016f;  // not read
     float bulletTimeSpeed = 0.35f;     // slow-motion time scale

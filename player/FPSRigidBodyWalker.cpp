@@ -225,6 +225,7 @@ void FPSRigidBodyWalker::CrouchCommand() {
 // ---- Physics step ----------------------------------------------------------------------------------
 
 void FPSRigidBodyWalker::FixedUpdate() {
+    crouchCommand = PlayUI::bCrouch;
     eng::Rigidbody* body = Body();
     if (eng::Time::timeScale() <= 0.0f || !body) return;
     CrouchCommand();

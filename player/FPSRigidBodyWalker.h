@@ -113,6 +113,9 @@ class FPSRigidBodyWalker : public eng::Component, public eng::ICollisionListener
     bool sprintStopState = true;
     bool crouched = false;
     bool crouchState = false;
+    /// The HUD's crouch command as this physics step began: the player clears the command at the end
+    /// of its step, before the step's trigger callbacks (a ladder) run, so they read it here.
+    bool crouchCommand = false;
     bool breathFxState = false;
     bool airTimeState = false;
 

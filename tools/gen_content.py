@@ -62,6 +62,25 @@ SURFACES = {
 }
 WATER_COLOUR = (0.16, 0.34, 0.42, 0.8)
 
+# Scenery: pickups and the supply chest stand on this layer, which the navigation mesh leaves out and
+# the use ray sees.
+SCENERY_LAYER = 2
+PICKUP_HEIGHT = 0.9  # m above the floor
+# The layers a mine may stand on: the walkable ones (0 and 27-31), as a signed 32-bit int.
+WALKABLE_MASK = (1 | (0x1F << 27)) - (1 << 32)
+EXPLOSION_TEMPLATE = "templates/effects/Explosion.json"
+FUSE_CLIP = "anim/BarrelFuse.json"
+TURNTABLE_CLIP = "anim/TurntableIdle.json"
+# Materials of the scenery pieces: colour and, for the lit ones, the glow they start from.
+SCENERY_MATERIALS = {
+    "pickup_health": (0.85, 0.15, 0.15, 1),
+    "pickup_ammo": (0.80, 0.70, 0.20, 1),
+    "pickup_weapon": (0.25, 0.30, 0.35, 1),
+    "mine": (0.30, 0.33, 0.22, 1),
+    "neon": (0.20, 0.90, 1.00, 1),
+    "warning_light": (1.00, 0.45, 0.10, 1),
+}
+
 # The world-space pattern each surface kind shows (the mesh shader's _Pattern: 1 tiles, 2 noise,
 # 3 bricks, 4 planks, 5 ribbed panels) and its size in metres, so that surfaces of one colour can be
 # told apart and their distance read.
@@ -86,6 +105,10 @@ SKIES = {
 
 def material_path(kind):
     return f"materials/greybox_{kind}.json"
+
+
+def scenery_material_path(kind):
+    return f"materials/scenery_{kind}.json"
 
 
 def material_doc(kind, colour):
@@ -251,15 +274,216 @@ class MapBuilder:
             self.cylinder("Props", "Barrel", cx + 0.5 * math.cos(a), cz + 0.5 * math.sin(a), 0.6, 0.9, surface)
 
     def water_volume(self, x0, z0, x1, z1, bottom, surface_y):
+        """The swimming volume (its top face is the surface), the surface mesh with its moving waves,
+        and the splash, wake, ripple and underwater particles the volume places."""
         size = [x1 - x0, surface_y - bottom, z1 - z0]
         center = [(x0 + x1) / 2, (bottom + surface_y) / 2, (z0 + z1) / 2]
+        root = f"@Map{self.number}/Water"
+
+        def burst(name, colour, count, speed, life, cone=35.0, size_=0.12, loop=False, rate=None):
+            return obj(name, components=[comp(
+                "ParticleSystem", startSize=size_, startSpeed=speed, startColor=list(colour), startLifetime=life,
+                emissionRate=rate if rate is not None else count / 0.1, maxParticles=count, loop=loop,
+                duration=0.1, playOnAwake=loop, coneAngle=cone, gravityModifier=0.0 if loop else 0.8,
+                enableEmission=not loop),
+                comp("ParticleSystemRenderer")], rotation=[-90, 0, 0])
+        foam = (0.85, 0.92, 0.95, 0.8)
         plane = obj("WaterPlane", position=[0, num(size[1] / 2), 0], components=[
             comp("MeshRenderer", mesh="plane", meshSize=vec([size[0], 0, size[2]]),
                  materials=[material_path("water")]),
+            comp("WaterSimple"),
+            comp("MaterialMotion", mLayers=[json.dumps({
+                "mShaderProperty": "_Color", "mMotionProperty": 0, "mSpeed": 0.125,
+                "mGradient": {"colorKeys": [[0, 0.16, 0.34, 0.42], [0.5, 0.2, 0.42, 0.5], [1, 0.16, 0.34, 0.42]],
+                              "alphaKeys": [[0, 0.8], [1, 0.8]]}}, separators=(",", ":"))]),
         ])
+        effects = [
+            obj("Splash", children=[burst("Spray", foam, 24, 3.0, 0.6), burst("FastSplash", foam, 12, 1.5, 0.4, 70)]),
+            obj("Trail", children=[burst("Wake", foam, 6, 0.6, 0.5, 80, 0.2)]),
+            burst("Ripple", (0.8, 0.9, 0.95, 0.5), 8, 0.3, 1.0, 90, 0.3, loop=True, rate=4),
+            burst("Bubbles", (0.7, 0.85, 0.95, 0.6), 40, 0.4, 2.5, 60, 0.04, loop=True, rate=12),  # under water only
+            # Water lapping at the quays, heard above the surface and held while the player is under it.
+            obj("Lapping", position=[0, num(size[1] / 2), 0], components=[
+                comp("AudioSource", clip="sounds/world/water_lap.wav", loop=True, playOnAwake=True, volume=0.6,
+                     spatialBlend=1.0, minDistance=6.0, maxDistance=40.0, rolloffMode=1)]),
+        ]
         self.water = obj("Water", tag="Water", position=vec(center), components=[
             comp("BoxCollider", isTrigger=True, size=vec(size)),
-        ], children=[plane])
+            comp("WaterZone", underwaterSound="sounds/world/underwater.wav", waterPlane=f"{root}/WaterPlane",
+                 rippleEffect=f"{root}/Ripple", particlesEffect=f"{root}/Bubbles", waterSplash=f"{root}/Splash",
+                 splashTrail=f"{root}/Trail", aboveWaterAudioSources=[f"{root}/Lapping"], underwaterFogColor=[0.1, 0.27, 0.33, 1],
+                 underwaterLightColor=[0.12, 0.25, 0.3, 1]),
+        ], children=[plane] + effects)
+
+    # ---- Scenery ----------------------------------------------------------------------------------
+    # Pieces the player meets in play: pickups, hazards, traps, movers, climbing volumes. They live in
+    # the map's "Scenery" group; references to them are paths from the map template's root.
+    def ref(self, *path):
+        return "@" + "/".join([f"Map{self.number}", "Scenery", *path])
+
+    def place(self, o):
+        self.groups.setdefault("Scenery", []).append(o)
+        return o["name"]
+
+    def pickup(self, kind, x, y, z, **fields):
+        """A spinning "Usable" box the use ray sends "PickUpItem"; kind HealthPickup, AmmoPickup or
+        WeaponPickup. It floats at waist height, within the use ray's reach of a player looking at it,
+        on layer 2, off the walkable layers."""
+        look = {"HealthPickup": ("pickup_health", [0.45, 0.3, 0.3], "sounds/world/pickup_health.wav"),
+                "AmmoPickup": ("pickup_ammo", [0.5, 0.3, 0.35], "sounds/world/pickup_ammo.wav"),
+                "WeaponPickup": ("pickup_weapon", [0.9, 0.2, 0.3], "sounds/world/pickup_weapon.wav")}[kind]
+        material, size, sound = look
+        name = self.unique(kind.replace("Pickup", "") + "Pickup")
+        return self.place(obj(name, tag="Usable", layer=SCENERY_LAYER, position=vec([x, y + PICKUP_HEIGHT, z]),
+                              components=[comp("MeshRenderer", mesh="box", meshSize=size,
+                                               materials=[scenery_material_path(material)]),
+                                          comp("BoxCollider", size=size),
+                                          comp(kind, pickupSound=sound, fullSound="sounds/world/pickup_full.wav",
+                                               **fields),
+                                          comp("Rotate")]))
+
+    def mine(self, x, z, y=0.0):
+        """A land mine: the body aligns itself to the ground and its child trigger arms it."""
+        name = self.unique("Mine")
+        trigger = obj("Trigger", components=[comp("SphereCollider", radius=1.2, isTrigger=True),
+                                             comp("MineExplosion", isRadiusCollider=True)])
+        return self.place(obj(name, tag="Metal", layer=28, position=vec([x, y + 0.3, z]), components=[
+            comp("MeshRenderer", mesh="cylinder", meshSize=[0.36, 0.08, 0.36],
+                 materials=[scenery_material_path("mine")]),
+            comp("BoxCollider", size=[0.36, 0.08, 0.36]),
+            comp("AudioSource", playOnAwake=False, spatialBlend=1.0, minDistance=2.0, maxDistance=60.0,
+                 rolloffMode=1),
+            comp("MineExplosion", explosionEffect=EXPLOSION_TEMPLATE, explosionFX="sounds/world/blast_small.wav",
+                 beepFx="sounds/world/mine_beep.wav", initPosMask=WALKABLE_MASK)], children=[trigger]))
+
+    def fuse_barrel_trap(self, bx, bz, x0, z0, x1, z1, by=0.0):
+        """A barrel that a trap zone brings out burning: it appears when the player walks into the
+        zone and its fuse clip starts "Detonate". Barrels elsewhere never go off."""
+        barrel = self.unique("FuseBarrel")
+        self.place(obj(barrel, tag="Metal", layer=28, position=vec([bx, by + 0.45, bz]), components=[
+            comp("MeshRenderer", mesh="cylinder", meshSize=[0.6, 0.9, 0.6], materials=[material_path("metal_red")]),
+            comp("BoxCollider", size=[0.6, 0.9, 0.6]),
+            comp("AudioSource", clip="sounds/world/blast.wav", playOnAwake=False, spatialBlend=1.0,
+                 minDistance=3.0, maxDistance=90.0, rolloffMode=1),
+            comp("ExplosiveObject", explosionEffect=EXPLOSION_TEMPLATE),
+            comp("Animation", clips=[FUSE_CLIP], playAutomatically=True)], children=[
+            obj("Fuse", position=[0, 0.5, 0], rotation=[-90, 0, 0], components=[
+                comp("ParticleSystem", startSize=0.08, startSpeed=1.2, startColor=[1, 0.75, 0.25, 1],
+                     startLifetime=0.35, emissionRate=40, maxParticles=30, coneAngle=30.0),
+                comp("ParticleSystemRenderer"), comp("EffectSound", shuijing="sounds/world/fire_loop.wav")])]))
+        self.trigger_zone("BarrelTrap", x0, z0, x1, z1, by, [self.ref(barrel)])
+
+    def trigger_zone(self, name, x0, z0, x1, z1, base, targets, height=3.0):
+        """A monster trigger: the listed objects hide at the start and show when the player walks in."""
+        size = [x1 - x0, height, z1 - z0]
+        return self.place(obj(self.unique(name), position=vec([(x0 + x1) / 2, base + height / 2, (z0 + z1) / 2]),
+                              components=[comp("BoxCollider", size=vec(size), isTrigger=True),
+                                          comp("MonsterTrigger", npcsToTrigger=targets)]))
+
+    def supply_chest(self, x, z, yaw, contents, base=0.0):
+        """A "Usable" chest whose use brings out the pickups beside it (hidden until then)."""
+        names = [self.pickup(kind, x + dx, base, z + dz, **fields) for kind, dx, dz, fields in contents]
+        self.place(obj(self.unique("Chest"), tag="Usable", layer=SCENERY_LAYER,
+                       position=vec([x, base + 0.35, z]), rotation=[0, yaw, 0], components=[
+            comp("MeshRenderer", mesh="box", meshSize=[1.0, 0.7, 0.6], materials=[material_path("wood_dark")]),
+            comp("BoxCollider", size=[1.0, 0.7, 0.6]),
+            comp("MonsterItemTrap", npcsToTrigger=[self.ref(n) for n in names])]))
+
+    def kill_plane(self, y=-30.0, half=120.0):
+        """Far under the map: whatever falls out of the world is removed (the player dies)."""
+        self.place(obj("KillVolume", position=[0, num(y), 0], components=[
+            comp("BoxCollider", size=[2 * half, 4, 2 * half], isTrigger=True), comp("InstantDeathCollider")]))
+
+    def ladder(self, name, x, z, bottom, top, facing, ledge=True):
+        """A ladder on a wall face: rails to see, a climbing volume, and at the top a ledge that pulls the
+        climber over, re-armed by a volume at the ladder's foot. `facing` is the wall's outward normal
+        (dx, dz)."""
+        fx, fz = facing
+        along_x = fz != 0  # the ladder's width runs along the wall
+        height = top - bottom
+        centre = [x + fx * 0.3, (bottom + top) / 2, z + fz * 0.3]
+        rails = []
+        for side in (-0.35, 0.35):
+            rails.append(obj("Rail", position=vec([side if along_x else 0, 0, 0 if along_x else side]),
+                             components=[comp("MeshRenderer", mesh="box", meshSize=vec([0.06, height, 0.06]),
+                                              materials=[material_path("metal_yellow")])]))
+        size = [1.0, height + 0.5, 0.6] if along_x else [0.6, height + 0.5, 1.0]
+        self.place(obj(self.unique(name), position=vec(centre), components=[
+            comp("BoxCollider", size=vec(size), isTrigger=True), comp("Ladder")], children=rails))
+        if not ledge:
+            return
+        lip = self.unique(name + "Ledge")
+        lsize = [1.0, 1.0, 0.8] if along_x else [0.8, 1.0, 1.0]
+        # Wholly off the wall's top, so walking along the edge above does not set it off.
+        self.place(obj(lip, position=vec([x + fx * 0.45, top + 0.2, z + fz * 0.45]), components=[
+            comp("BoxCollider", size=vec(lsize), isTrigger=True), comp("EdgeClimbTrigger")]))
+        self.place(obj(self.unique(name + "Rearm"), position=vec([x + fx * 1.2, bottom + 1.0, z + fz * 1.2]),
+                       components=[comp("BoxCollider", size=[1.2, 2.0, 1.2], isTrigger=True),
+                                   comp("EdgeClimbTriggerActivate", triggerToActivate=self.ref(lip))]))
+
+    def fan(self, kind, x, y, z, size=1.2, speed=None, rotation=None):
+        """A spinning fan (FanRotate1 turns about forward, 2 about right, 3 about up)."""
+        fields = {"m_Speed": speed} if speed is not None else {}
+        blades = [obj("Blade", rotation=[0, 0, a] if kind == "FanRotate1" else ([a, 0, 0] if kind == "FanRotate2" else [0, a, 0]),
+                      components=[comp("MeshRenderer", mesh="box",
+                                       meshSize=[size, 0.06, 0.18] if kind == "FanRotate3" else
+                                       ([0.06, size, 0.18] if kind == "FanRotate2" else [size, 0.18, 0.06]),
+                                       materials=[material_path("metal")])]) for a in (0, 90)]
+        return self.place(obj(self.unique("Fan"), position=vec([x, y, z]), rotation=rotation,
+                              components=[comp(kind, **fields)], children=blades))
+
+    def glow(self, name, x, y, z, size, material, layers, rotation=None):
+        """A lit panel whose shared material is animated by layers (colour pulses, scrolling)."""
+        return self.place(obj(self.unique(name), position=vec([x, y, z]), rotation=rotation, components=[
+            comp("MeshRenderer", mesh="box", meshSize=vec(size), materials=[scenery_material_path(material)]),
+            comp("MaterialMotion", mLayers=[json.dumps(l, separators=(",", ":")) for l in layers])]))
+
+
+    def lift(self, name, x, z, size, bottom_top, top_top, speed, pit_depth=None):
+        """A lift platform (layer 15: the walker rides it) that shuttles between its start, level with
+        `top_top`, and `bottom_top`. With `pit_depth`, a crushing zone fills the open shaft under its
+        lower stop. A beacon on it blinks."""
+        thick = 0.2
+        marker = self.unique(name + "Bottom")
+        self.place(obj(marker, position=vec([x, bottom_top - thick / 2, z])))
+        beacon = obj("Beacon", components=[comp("KeepPos")], children=[
+            obj("Lamp", position=vec([size[0] / 2 - 0.15, 0.2, size[1] / 2 - 0.15]), components=[
+                comp("MeshRenderer", mesh="box", meshSize=[0.15, 0.2, 0.15],
+                     materials=[scenery_material_path("warning_light")])])])
+        self.place(obj(self.unique(name), tag="Metal", layer=15, position=vec([x, top_top - thick / 2, z]),
+                       components=[comp("MeshRenderer", mesh="box", meshSize=vec([size[0], thick, size[1]]),
+                                        materials=[material_path("metal_yellow")]),
+                                   comp("BoxCollider", size=vec([size[0], thick, size[1]])),
+                                   comp("MovingElevator", pointB=self.ref(marker), speed=speed)],
+                       children=[beacon]))
+        if pit_depth:
+            self.place(obj(self.unique(name + "Crush"), position=vec([x, bottom_top - pit_depth / 2 - 0.3, z]),
+                           components=[comp("BoxCollider", size=vec([size[0], pit_depth - 0.6, size[1]]),
+                                            isTrigger=True),
+                                       comp("ElevatorCrushCollider", squishSnd="sounds/world/squish.wav")]))
+
+    def raft(self, a, b, y, size=3.0, speed=0.02):
+        """A raft on layer 15 that drifts diagonally between two ends (x falls as z rises)."""
+        ends = [self.place(obj(self.unique("RaftEnd"), position=vec([p[0], y, p[1]]))) for p in (a, b)]
+        self.place(obj(self.unique("Raft"), tag="Wood", layer=15, position=vec([a[0], y, a[1]]), components=[
+            comp("MeshRenderer", mesh="box", meshSize=vec([size, 0.3, size]), materials=[material_path("wood")]),
+            comp("BoxCollider", size=vec([size, 0.3, size])),
+            comp("MovingPlatform", pointA=self.ref(ends[0]), pointB=self.ref(ends[1]), speed=speed)]))
+
+    def turntable(self, x, y, z):
+        """A display stand that turns; a tap stops it, the next turns it the other way."""
+        self.place(obj(self.unique("Turntable"), tag="Wood", layer=29, position=vec([x, y + 0.4, z]), components=[
+            comp("MeshRenderer", mesh="cylinder", meshSize=[1.2, 0.8, 1.2], materials=[material_path("wood_dark")]),
+            comp("BoxCollider", size=[1.2, 0.8, 1.2]),
+            comp("Animation", clips=[TURNTABLE_CLIP], playAutomatically=False),
+            comp("AutoRotateObject")], children=[
+            obj("Display", position=[0, 0.9, 0], components=[
+                comp("MeshRenderer", mesh="box", meshSize=[0.9, 0.25, 0.2], materials=[material_path("metal")])])]))
+
+    def prop(self, name, x, y, z, mesh, size, material, components=(), rotation=None):
+        """Something to see with no collider."""
+        return self.place(obj(self.unique(name), position=vec([x, y, z]), rotation=rotation, components=[
+            comp("MeshRenderer", mesh=mesh, meshSize=vec(size), materials=[material])] + list(components)))
 
     # ---- Points ---------------------------------------------------------------------------------
     def spawn(self, x, floor_y, z, look):
@@ -317,7 +541,10 @@ class MapBuilder:
 def map1():
     m = MapBuilder(1, [48, 35, 0], [1.0, 0.96, 0.88, 1])
     # Yard 70 x 60 m inside a brick wall, the gate in the south wall shut.
-    m.floor("Yard", -35, -30, 35, 30, 0, "concrete")
+    # The yard floor leaves open the shaft of the lift beside the warehouse (x 32.4-34.4, z 14-16.5).
+    for name, x0, z0, x1, z1 in (("Yard", -35, -30, 32.4, 30), ("Yard", 32.4, -30, 35, 14),
+                                 ("Yard", 32.4, 16.5, 35, 30), ("Yard", 34.4, 14, 35, 16.5)):
+        m.floor(name, x0, z0, x1, z1, 0, "concrete", depth=2.0)
     m.walls("Structures", "YardWall", -35, -30, 35, 30, 3.5, 0.4, "brick", gaps=[("s", -4, 4)])
     m.box("Structures", "Gate", -4, 0, -30, 4, 3.2, -29.7, "metal_green")
     # Warehouse 24 x 22 m, 7 m high: a truck door south, a man door west, racks and crates inside.
@@ -655,7 +882,104 @@ def map6():
     return m
 
 
-MAPS = {1: map1, 2: map2, 3: map3, 4: map4, 5: map5, 6: map6}
+# ---- Scenery of the six maps -----------------------------------------------------------------------
+# Weapon numbers are entries of the rig's weapon order: 5 the M4, 6 the AK-47, 7 the MP5.
+
+
+def scenery1(m):
+    m.pickup("HealthPickup", -22.4, 0, -18)
+    m.pickup("AmmoPickup", 5, 0, 6.3, weaponNumber=5)
+    m.pickup("WeaponPickup", 22, 0, 18.6, weaponNumber=6)
+    m.mine(8, -3.5)
+    m.mine(-13, 5)
+    m.fuse_barrel_trap(17, -19, 18.5, -22, 22, -17)
+    m.supply_chest(30.6, 24.6, 0, [("HealthPickup", -1.3, 0, {}), ("AmmoPickup", 0, -1.0, {"weaponNumber": 6})])
+    # The lift up to the warehouse roof; its shaft is open when it is up.
+    m.lift("Lift", 33.4, 15.25, (2.0, 2.5), 0.0, 7.3, 0.04, pit_depth=2.0)
+    m.fan("FanRotate3", 14, 7.6, 10, 1.4, 90.0)
+    m.fan("FanRotate3", 26, 7.6, 20, 1.4, 120.0)
+    m.kill_plane()
+
+
+def scenery2(m):
+    kerb = 0.15
+    m.pickup("HealthPickup", -13, kerb, 6.6)
+    m.pickup("AmmoPickup", 25.3, kerb, 25.6, weaponNumber=5)
+    m.pickup("WeaponPickup", 30, kerb, 23.4, weaponNumber=7)
+    m.turntable(34, kerb, 28)
+    m.fan("FanRotate2", -8.85, 3.5, 14, 1.0, 160.0)  # an extractor in the east face of a block
+    m.glow("NeonSign", 8.9, 4.5, 15, [0.1, 1.2, 4.0], "neon", [
+        {"mShaderProperty": "_Color", "mMotionProperty": 0, "mSpeed": 0.5,
+         "mGradient": {"colorKeys": [[0, 0.2, 0.9, 1], [0.5, 1, 0.2, 0.8], [1, 0.2, 0.9, 1]]}}])
+    m.fuse_barrel_trap(36.6, -15.2, 30, -8, 34, -5, by=kerb)
+    m.kill_plane()
+
+
+def scenery3(m):
+    roof = {name: r[4] for name, r in ROOFS.items()}
+    m.ladder("Ladder", 28, 16, 0, roof["C"] + 1.1, (1, 0))
+    m.ladder("Ladder", -4, -10, 0, roof["A"] + 1.1, (1, 0))
+    m.pickup("HealthPickup", -19.8, roof["A"], -22)
+    m.pickup("AmmoPickup", -12, roof["D"], 13.8, weaponNumber=6)
+    m.pickup("WeaponPickup", 24, roof["C"], 10, weaponNumber=5)
+    m.mine(16, -17, roof["B"])
+    m.fan("FanRotate3", -12, roof["A"] + 1.35, -22, 1.2, 150.0)
+    m.fuse_barrel_trap(9, -18, 12, -20, 15, -16, by=roof["B"])
+    m.kill_plane()
+
+
+def scenery4(m):
+    m.ladder("Ladder", -12, 4, -4, 0, (0, 1))
+    m.ladder("Ladder", 15, 20, -4, 0, (-1, 0))
+    m.raft((8, 9), (2, 15), -0.85)
+    m.fan("FanRotate1", -9.5, -1.6, 7.8, 0.8)
+    m.pickup("HealthPickup", 22.2, 0, 13.6)
+    m.pickup("WeaponPickup", -4, 0, 17.5, weaponNumber=7)
+    m.pickup("AmmoPickup", -12.6, 0, -6, weaponNumber=5)
+    m.mine(9, -3)
+    m.kill_plane()
+
+
+def scenery5(m):
+    m.mine(-2, -22)
+    m.mine(3, -30)
+    m.mine(-18, 6)
+    m.fuse_barrel_trap(16.5, 27, 14.5, 20, 17.5, 24)
+    m.supply_chest(-10.5, 12.2, 90, [("HealthPickup", 0, 1.1, {}), ("AmmoPickup", 0.1, 2.2, {"weaponNumber": 5})],
+                   base=0.1)
+    m.pickup("WeaponPickup", -27, 0, -26.8, weaponNumber=6)
+    m.fan("FanRotate3", 4, 3.3, 19, 1.6, 200.0)
+    m.prop("Tarp", -24, 2.85, 0.9, "box", [2.6, 0.08, 5.4], material_path("canvas"),
+           [comp("ShiftUV", random_U=True, random_V=True)])
+    m.kill_plane()
+
+
+def scenery6(m):
+    for x, z in ((2, -11), (-4, -15), (12, -12)):
+        m.mine(x, z)
+    m.pickup("HealthPickup", 10.6, 0, -7.2)
+    m.pickup("AmmoPickup", 16, 0, 21.4, weaponNumber=6)
+    m.pickup("WeaponPickup", -24, 0.1, -23, weaponNumber=5)
+    m.prop("RadarDish", 12, 14.3, 14, "box", [2.4, 0.8, 0.15], material_path("metal"), [comp("Rotate")])
+    m.glow("MastBeacon", 12, 13.6, 14, [0.5, 0.3, 0.5], "warning_light", [
+        {"mShaderProperty": "_Color", "mMotionProperty": 0, "mSpeed": 1.0,
+         "mGradient": {"colorKeys": [[0, 1, 0.45, 0.1], [0.5, 0.2, 0.05, 0], [1, 1, 0.45, 0.1]]}}])
+    m.prop("Aircraft", -400, 70, -150, "box", [4, 1.2, 14], material_path("metal"), [comp("Move", moveSpeed=45.0)],
+           rotation=[0, 70, 0])
+    m.fuse_barrel_trap(-30, -15.5, -33.6, -24, -30.5, -21.5)
+    m.kill_plane()
+
+
+def with_scenery(base, scenery):
+    def build():
+        m = base()
+        scenery(m)
+        return m
+    return build
+
+
+MAPS = {1: with_scenery(map1, scenery1), 2: with_scenery(map2, scenery2), 3: with_scenery(map3, scenery3),
+        4: with_scenery(map4, scenery4), 5: with_scenery(map5, scenery5), 6: with_scenery(map6, scenery6)}
 
 
 # ---- The resource holder's templates (GameResR) -----------------------------------------------------
@@ -675,6 +999,51 @@ EFFECTS = {
     "playerbloodOutEffect": ("PlayerBloodOut", (0.7, 0, 0, 1), 16, 1.0, 0.5),
     "zombieDieExplosion": ("ZombieDieExplosion", (0.3, 0.55, 0.1, 1), 40, 4.0, 0.8),
 }
+
+
+def explosion_template():
+    """The blast of a mine or a barrel: the mine and the barrel place each child (the ground ring
+    "Shockwave" lower) and play it; a flash faces the camera and spins. It removes itself."""
+    def part(name, colour, count, speed, life, size, cone, gravity=0.0):
+        return obj(name, components=[comp(
+            "ParticleSystem", startSize=size, startSpeed=speed, startColor=list(colour), startLifetime=life,
+            emissionRate=count / 0.1, maxParticles=count, loop=False, duration=0.1, playOnAwake=False,
+            coneAngle=cone, gravityModifier=gravity), comp("ParticleSystemRenderer")])
+    flash = obj("Flash", components=[
+        comp("MeshRenderer", mesh="quad", meshSize=[2.2, 2.2, 0], materials=[scenery_material_path("warning_light")]),
+        comp("BBFull", RotSpeed=240.0)])
+    return {"objects": [obj("Explosion", tag="EF", components=[comp("DestroyEffect", duration=2.5)], children=[
+        part("Fireball", (1.0, 0.55, 0.15, 1), 60, 6.0, 0.6, 0.5, 60.0),
+        part("Smoke", (0.25, 0.24, 0.22, 0.8), 40, 2.0, 2.0, 0.9, 40.0, -0.05),
+        part("Debris", (0.3, 0.28, 0.25, 1), 30, 9.0, 1.2, 0.08, 50.0, 1.0),
+        part("Shockwave", (0.8, 0.75, 0.6, 0.6), 50, 7.0, 0.4, 0.35, 88.0),
+        flash])]}
+
+
+def barrel_fuse_clip():
+    """A burning barrel's fuse: it swells a little and goes off after three seconds."""
+    return {"name": "BarrelFuse", "length": 3.0, "wrapMode": "once",
+            "curves": [{"property": "localScale.y", "interpolation": "smooth",
+                        "keys": [[0, 1], [1.5, 1.04], [2.8, 1.1], [3.0, 1.0]]}],
+            "events": [{"time": 3.0, "function": "Detonate"}]}
+
+
+def turntable_idle_clip():
+    """The turntable's idle bob (its clip "idle1" loops)."""
+    return {"name": "idle1", "length": 2.0, "wrapMode": "loop",
+            "curves": [{"path": "Display", "property": "localPosition.y", "interpolation": "smooth",
+                        "keys": [[0, 0.9], [1.0, 1.0], [2.0, 0.9]]}]}
+
+
+def scenery_files():
+    files = {EXPLOSION_TEMPLATE: compact(explosion_template()),
+             FUSE_CLIP: json.dumps(barrel_fuse_clip(), indent=2),
+             TURNTABLE_CLIP: json.dumps(turntable_idle_clip(), indent=2)}
+    for kind, colour in SCENERY_MATERIALS.items():
+        title = "".join(part.capitalize() for part in kind.split("_"))
+        files[scenery_material_path(kind)] = compact({"name": f"Scenery{title}", "shader": "Standard",
+                                                      "colors": {"_Color": list(colour)}})
+    return files
 
 
 def map_template_path(n):
@@ -866,23 +1235,15 @@ def level_manager():
     return comp("LevelModeManager", **gangster_templates("TerroristForLevel"))
 
 
-def objective_mode_gangsters(variant):
-    """The gangster arrays of the bomb and hostage managers: one template per gun of the `variant` class,
-    each only once it exists in data/ (the terrorists come with their own generator)."""
-    data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-    paths = {f"gangster{gun}": f"templates/terrorists/{variant}_{gun}.json" for gun in ("AK47", "M4")}
-    return {field: [p] if os.path.exists(os.path.join(data, p)) else [] for field, p in paths.items()}
-
-
 def break_bomb_manager():
     """The bomb-defusal mission's manager: its gangsters, and the bomb it places."""
-    return comp("BreakBombModeManager", **objective_mode_gangsters("TerroristForBreakBomb2"),
+    return comp("BreakBombModeManager", **gangster_templates("TerroristForBreakBomb2"),
                 bombPref="templates/missions/BreakBomb.json")
 
 
 def hostage_rescue_manager():
     """The hostage-rescue mission's manager: its gangsters, and the hostage it places."""
-    return comp("HostageRescueModeManager", **objective_mode_gangsters("TerroristForResuedHostage2"),
+    return comp("HostageRescueModeManager", **gangster_templates("TerroristForResuedHostage2"),
                 hostagePref="templates/missions/Hostage.json")
 
 
@@ -953,7 +1314,11 @@ def outputs(data_dir):
         files[path] = compact(doc)
     for kind, (_, _, colour) in SURFACES.items():
         files[material_path(kind)] = compact(material_doc(kind, colour))
-    files[material_path("water")] = compact(material_doc("water", WATER_COLOUR))
+    water = material_doc("water", WATER_COLOUR)
+    water["floats"] = {"_WaveScale": 0.12}
+    water["vectors"] = {"WaveSpeed": [19, 9, -16, -7]}
+    files[material_path("water")] = compact(water)
+    files.update(scenery_files())
     return {path: text + "\n" for path, text in files.items()}
 
 

@@ -196,6 +196,9 @@ def player_obj():
         comp("VerticalBob", playerObj=PLAYER),
         comp("WorldRecenter"),
         comp("AudioSource", playOnAwake=False),
+    ], children=[
+        # The point the enemies look and aim at: the chest, riding with the body when it crouches.
+        obj("TowardTo", tag="TowardTo", position=[0, 0.3, 0]),
     ])
 
 

@@ -485,6 +485,16 @@ def enemy_sounds():
     out["enemies/enemy_awp_shoot"] = gunshot(650, 0.9, 900, 0.1, 60, 0.12, 0.7, 0.4)
     out["enemies/enemy_knife1"] = normalise(shape(bandpass(noise(660, 0.25), lambda i: 1500 + 6000 * i / n_of(0.25), 2),
                                                   adsr(0.25, 0.08, 0.12)), 0.6)
+    out["enemies/enemy_knife2"] = normalise(shape(bandpass(noise(661, 0.3), lambda i: 5000 - 3500 * i / n_of(0.3), 2),
+                                                  adsr(0.3, 0.05, 0.18)), 0.6)
+    # The AK's magazine is heavier than the M4's, the sniper's bolt rings lower and longer.
+    out["enemies/enemy_ak47_clipout"] = normalise(lowpass(mix(click(632, 0.14, 1400, 0.03, 0.6),
+                                                              at(0.09, slide(633, 0.16, 500, 1100, 0.4))), 2600), 0.7)
+    out["enemies/enemy_ak47_clipin"] = normalise(lowpass(clip_in(642, heavy=True), 2600), 0.75)
+    out["enemies/enemy_awp_clipout"] = normalise(lowpass(clip_out(652), 2400), 0.65)
+    out["enemies/enemy_awp_clipin"] = normalise(lowpass(clip_in(654, heavy=True), 2400), 0.7)
+    out["enemies/enemy_awp_boltback"] = normalise(lowpass(bolt(656, True, 1100), 3000), 0.7)
+    out["enemies/enemy_awp_boltforward"] = normalise(lowpass(bolt(658, False, 1100), 3000), 0.75)
     return out
 
 
@@ -498,6 +508,16 @@ def world_sounds():
     out["world/pickup_coin"] = chime([988, 1319], 0.07, 0.25, 0.6)
     out["world/pickup_ammo"] = normalise(mix(click(750, 0.12, 900, 0.03, 0.5), at(0.08, click(751, 0.15, 1200, 0.04, 0.5))), 0.7)
     out["world/pickup_health"] = chime([523, 659, 784], 0.06, 0.3, 0.6, "tri")
+    out["world/pickup_weapon"] = normalise(mix(bolt(760, True, 1300), at(0.2, chime([880, 1175], 0.06, 0.25, 0.5))),
+                                           0.7)
+    out["world/pickup_full"] = mix(blip(330, 330, 0.08, 0.45), at(0.1, blip(262, 262, 0.12, 0.45)))
+    out["world/mine_beep"] = normalise(mix(blip(2400, 2400, 0.06, 0.6, "sine"), at(0.1, blip(2400, 2400, 0.06, 0.6, "sine"))),
+                                       0.7)
+    out["world/squish"] = normalise(mix(blast(770, 0.5, 500, 90, 0.6), at(0.02, shape(bandpass(noise(771, 0.4), 300, 1.5),
+                                                                                  decay_env(0.4, 0.1)))), 0.8)
+    out["world/underwater"] = ambience(780, 2.55, 180, 40, 0.5)
+    out["world/fire_loop"] = ambience(790, 1.5, 2200, 70, 0.35)
+    out["world/water_lap"] = ambience(795, 2.55, 650, 62, 0.3)
     out["world/crystal_hum"] = normalise(mix(*[gain(osc(f, 1.0), 0.3) for f in (220, 331, 442.5)],
                                              [0.2 * math.sin(TAU * 2 * i / RATE) for i in range(n_of(1.0))]), 0.4)
     return out
@@ -612,8 +632,8 @@ def mission_bank_fields():
         "die": [snd(f"voices/gangster_die{k}") for k in (1, 2, 3)],
         "m4shoot": [snd("enemies/enemy_m4_shoot1"), snd("enemies/enemy_m4_shoot2")],
         "m4clipin": snd("enemies/enemy_clipin"), "m4clipout": snd("enemies/enemy_clipout"),
-        "ak47Shoot": snd("enemies/enemy_ak47_shoot"), "ak47Clipin": snd("enemies/enemy_clipin"),
-        "ak37Clipout": snd("enemies/enemy_clipout"),
+        "ak47Shoot": snd("enemies/enemy_ak47_shoot"), "ak47Clipin": snd("enemies/enemy_ak47_clipin"),
+        "ak37Clipout": snd("enemies/enemy_ak47_clipout"),
         "hit": [snd("voices/gangster_hit1"), snd("voices/gangster_hit2")],
         "footStepClips": [snd("player_step_dirt1"), snd("player_step_dirt2"), snd("player_step_wood1"),
                           snd("player_step_metal1")],

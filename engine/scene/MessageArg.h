@@ -48,7 +48,8 @@ public:
     /// "vector", "object".
     const char* TypeName() const;
 
-    /// The argument as a receiver's parameter type P, or absent when it does not fit. int and float
+    /// The argument as a receiver's parameter type P, or absent when it does not fit. A receiver taking a
+    /// MessageArg takes any argument as it came (it tells the kinds apart itself). int and float
     /// convert into each other (float to int truncates toward zero); nothing else converts. A float
     /// that has no int value (NaN, an infinity, or a value that truncates outside int's range) is
     /// refused, not clamped, with a log line naming the value: a receiver never gets a made-up count.
@@ -79,6 +80,8 @@ constexpr const char* ParamTypeName() {
         return "string";
     else if constexpr (std::is_same_v<D, glm::vec3>)
         return "vector";
+    else if constexpr (std::is_same_v<D, MessageArg>)
+        return "any";
     else
         return "object";
 }
@@ -89,7 +92,7 @@ constexpr bool IsMessageParam() {
     return std::is_same_v<D, bool> || std::is_same_v<D, int> || std::is_same_v<D, float> ||
            std::is_same_v<D, std::string> || std::is_same_v<D, glm::vec3> ||
            std::is_same_v<D, Ref<GameObject>> || std::is_same_v<D, GameObject*> ||
-           std::is_same_v<D, Transform*>;
+           std::is_same_v<D, Transform*> || std::is_same_v<D, MessageArg>;
 }
 }  // namespace detail
 
@@ -99,7 +102,9 @@ std::optional<P> MessageArg::As() const {
     static_assert(detail::IsMessageParam<D>(),
                   "message parameters are bool, int, float, std::string, glm::vec3, Ref<GameObject>, "
                   "GameObject* or Transform*");
-    if constexpr (std::is_same_v<D, int>) {
+    if constexpr (std::is_same_v<D, MessageArg>) {
+        return *this;
+    } else if constexpr (std::is_same_v<D, int>) {
         if (const int* i = std::get_if<int>(&value)) return *i;
         if (const float* f = std::get_if<float>(&value)) return detail::FloatToInt(*f);
         return std::nullopt;

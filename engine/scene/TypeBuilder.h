@@ -276,7 +276,8 @@ public:
     }
 
     /// A message receiver: a method with no parameter or one of bool, int, float, std::string,
-    /// glm::vec3, Ref<GameObject>, GameObject*, Transform* (values or const references).
+    /// glm::vec3, Ref<GameObject>, GameObject*, Transform* (values or const references), or a MessageArg,
+    /// which takes any argument as sent.
     template <class R, class C, class... A>
     TypeBuilder& Message(std::string_view name, R (C::*fn)(A...)) {
         static_assert(std::is_base_of_v<C, T>, "Message: the method must belong to T or a base of T");

@@ -9,6 +9,7 @@
 #include "audio_effects/ShiftUV.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 #include "tests/audio_effects/AudioEffectsTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -168,6 +169,39 @@ TEST_F(MaterialMotionTest, ShiftUVMovesTheCoordinatesOfItsOwnMeshOnly) {
     ASSERT_EQ(shifted.size(), original.size());
     for (size_t i = 0; i < original.size(); ++i) EXPECT_EQ(shifted[i], original[i] + glm::vec2(0.25f, 1.0f));
     EXPECT_EQ(other->sharedMesh()->uv(), original) << "other props keep the shared mesh";
+}
+
+TEST_F(MaterialMotionTest, ContentGivesLayersAsTextAndBadTextIsReported) {
+    const char* scene = R"({"objects": [{"name": "Sign", "components": [
+        {"type": "MeshRenderer", "fields": {"mesh": "box"}},
+        {"type": "MaterialMotion", "fields": {"mLayers": [
+          "{\"mShaderProperty\": \"_Color\", \"mMotionProperty\": 0, \"mSpeed\": 0.5, \"mGradient\": {\"colorKeys\": [[0, 0, 0, 0], [1, 1, 0, 0]]}}",
+          "{\"mShaderProperty\": \"_Glow\", \"mMotionProperty\": 2, \"mAnimCurveX\": [[0, 2], [1, 4]]}"]}}]}]})";
+    const eng::LoadResult ok = eng::SceneLoader::LoadText(scene, "sign.json");
+    ASSERT_TRUE(ok.ok);
+    EXPECT_TRUE(ok.errors.empty());
+    auto* motion = ok.roots.front()->GetComponent<MaterialMotion::MaterialMotion>();
+    ASSERT_EQ(motion->mLayers.size(), 2u);
+    EXPECT_FLOAT_EQ(motion->mLayers[0].mSpeed, 0.5f);
+    EXPECT_EQ(motion->mLayers[1].mMotionProperty, MotionPropertyType::Float);
+    ok.roots.front()->GetComponent<eng::MeshRenderer>()->sharedMaterials.push_back(
+        std::make_shared<eng::Material>());
+    Run(1.0);  // half-way through the 2 s colour cycle; the float curve at t = 1 wraps to its start
+    const auto material = ok.roots.front()->GetComponent<eng::MeshRenderer>()->sharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_NEAR(material->GetColor("_Color").r, 0.5f, 0.02f);
+    EXPECT_NEAR(material->GetFloat("_Glow"), 2.0f + 2.0f * Frac(static_cast<float>(eng::Time::time())),
+                0.05f);
+
+    for (const char* bad :
+         {R"("not json")", R"("{\"mMotionProperty\": 9}")", R"("{\"mAnimCurveX\": [[0]]}")"}) {
+        const std::string text = std::string(R"({"objects": [{"name": "Bad", "components": [
+            {"type": "MaterialMotion", "fields": {"mLayers": [)") +
+                                 bad + "]}}]}]}";
+        testsupport::LogCapture log;
+        const eng::LoadResult r = eng::SceneLoader::LoadText(text, "bad.json");
+        EXPECT_FALSE(r.errors.empty() && log.All().find("mLayers") == std::string::npos) << bad;
+    }
 }
 
 }  // namespace

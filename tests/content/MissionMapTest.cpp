@@ -230,7 +230,8 @@ TEST_P(MissionMapTest, EverySolidTellsShotsAndFootstepsWhatItIsAndTheWaterIsATri
     for (const eng::GameObject* root : eng::SceneManager::RootObjects())
         for (const eng::Collider* collider : root->GetComponentsInChildren<eng::Collider>()) {
             const eng::GameObject* go = collider->gameObject();
-            if (collider->isTrigger) continue;
+            // Triggers, things the player uses and the platforms the walker rides are no ground.
+            if (collider->isTrigger || go->CompareTag("Usable") || go->layer() == 15) continue;
             ++solids;
             EXPECT_TRUE(kGroundTags.contains(go->tag)) << go->name << " tagged \"" << go->tag << "\"";
             EXPECT_TRUE(go->layer() >= kImpactLayersFirst && go->layer() <= kImpactLayersLast)

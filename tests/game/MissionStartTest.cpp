@@ -204,7 +204,9 @@ TEST_F(GameTest, TheMissionStartClearsTheLastMissionsLeftovers) {
     eng::GameObject::Create("keep");
     GameR::gameManager->StartGame();
     Frames(1);
-    for (const char* tag : leftovers) EXPECT_EQ(eng::GameObject::FindWithTag(tag), nullptr) << tag;
+    // By name: the start's first wave brings gangsters of its own, tagged "Gangsters".
+    for (const char* tag : leftovers)
+        EXPECT_EQ(eng::GameObject::Find(std::string("left ") + tag), nullptr) << tag;
     EXPECT_NE(eng::GameObject::Find("keep"), nullptr);
 }
 

@@ -129,8 +129,8 @@ TEST_F(AutoPlayTest, ToldToLoseItStandsStillAndNeverShoots) {
 
 TEST_F(AutoPlayTest, ItWalksToEveryBombAndTheLastDefuseWins) {
     EnterTestMap(GameMode::BreakBomb, 2);
-    // No gangster templates in this tree yet: every gangster of the mission counts as dead.
-    BreakBombModeManager::killedCount = BreakBombModeManager::gangstersCount;
+    // The objectives only: every gangster of the mission counts as dead (map 1 plays the whole).
+    missiontest::EveryGangsterDead(*BreakBombModeManager::breakBombModeManager.Get());
     ASSERT_EQ(BreakBombModeManager::needBreakBombCount, 2);
     AutoPlayer driver(AutoPlayStyle::Win);
     EXPECT_TRUE(FramesUntil(
@@ -142,7 +142,7 @@ TEST_F(AutoPlayTest, ItWalksToEveryBombAndTheLastDefuseWins) {
 
 TEST_F(AutoPlayTest, ItWalksToEveryHostageAndTheLastRescueWins) {
     EnterTestMap(GameMode::HostageRescue, 2);
-    HostageRescueModeManager::killedCount = HostageRescueModeManager::gangstersCount;
+    missiontest::EveryGangsterDead(*HostageRescueModeManager::hostageRescueModeManager.Get());
     ASSERT_EQ(HostageRescueModeManager::needRescueHostageCount, 2);
     AutoPlayer driver(AutoPlayStyle::Win);
     EXPECT_TRUE(FramesUntil(
@@ -191,7 +191,7 @@ TEST(AutoPlayRunTest, TheSameSeedGivesTheSameTrace) {
         RunnerOptions o;
         o.headless = true;
         o.memoryStore = true;
-        o.scene = "testmap";
+        o.scene = "map1";
         o.mode = GameMode::BreakBomb;
         o.level = 2;
         o.frames = 20 * 60;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "missions/WaveRules.h"
 #include "tests/support/LogCapture.h"
 
 class AutoPlayer;
@@ -26,6 +27,15 @@ private:
     eng::Ref<eng::Transform> bomb, hostage;
     float bombValue = 0.0f, hostageValue = 0.0f;
 };
+
+/// Every gangster of the mission dead, as after the last kill: the wave's living ones put in Die and
+/// the kill count at the mission's count.
+template <class Manager>
+void EveryGangsterDead(Manager& manager) {
+    for (const auto& entry : manager.gangstersList)
+        if (IRoleStateHolder* enemy = WaveRules::EnemyOf(entry)) enemy->ChangeRoleState(RoleState::Die);
+    Manager::killedCount = Manager::gangstersCount;
+}
 
 class MissionTest : public ::testing::Test {
 protected:

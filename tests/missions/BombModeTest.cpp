@@ -97,7 +97,7 @@ TEST_F(BombModeTest, BombsNeverTakeMorePointsThanTheMapHasAndTheWinNeedsOnlyThos
     ASSERT_EQ(Bombs().size(), 1u);
     EXPECT_EQ(BreakBombModeManager::needBreakBombCount, 1);
 
-    BreakBombModeManager::killedCount = BreakBombModeManager::gangstersCount;
+    missiontest::EveryGangsterDead(*manager);
     Bombs()[0]->gameObject()->SendMessage("Breaked");
     EXPECT_TRUE(GameR::gameManager->bGameOver);
     EXPECT_TRUE(GameR::gameManager->bWin);
@@ -119,7 +119,7 @@ TEST_F(BombModeTest, TheFirstOfTwoDefusesShowsTheToastAndTheBombGoes) {
 TEST_F(BombModeTest, EachBombCountsOnceHoweverOftenTheBarSendsBreaked) {
     Enter(2);
     ASSERT_EQ(Bombs().size(), 2u);
-    BreakBombModeManager::killedCount = BreakBombModeManager::gangstersCount;  // every gangster dead
+    missiontest::EveryGangsterDead(*manager);
     // Full bars repeat the message every frame, and two bombs may be defused in the same frame.
     for (int i = 0; i < 3; ++i)
         for (eng::Transform* b : Bombs()) b->gameObject()->SendMessage("Breaked");

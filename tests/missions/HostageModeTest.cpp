@@ -113,7 +113,7 @@ TEST_F(HostageModeTest, ARescueStandsTheHostageUpOnceAndTheLastOfHostagesAndGang
     EXPECT_EQ(HostageRescueModeManager::hasRescueHostageCount, 2);
     EXPECT_FALSE(GameR::gameManager->bGameOver);
     EXPECT_TRUE(manager->CheckHostage2());
-    HostageRescueModeManager::killedCount = HostageRescueModeManager::gangstersCount;
+    missiontest::EveryGangsterDead(*manager);
     EXPECT_TRUE(manager->CheckHostage());
     EXPECT_TRUE(GameR::gameManager->bWin);
 }

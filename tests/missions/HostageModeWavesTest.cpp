@@ -7,6 +7,8 @@
 #include "WaveTestSupport.h"
 #include "missions/Hostage.h"
 #include "missions/HostageRescueModeManager.h"
+#include "missions/Terrorist.h"
+#include "missions/Terrorist2.h"
 
 namespace {
 
@@ -101,4 +103,14 @@ TEST_F(HostageModeWavesTest, TimeUpDuringTheLastStandUpKeepsTheMissionLost) {
     EXPECT_TRUE(Over());
     EXPECT_FALSE(GameR::gameManager->bWin);
     EXPECT_EQ(Count("mission won"), 0);
+}
+
+TEST_F(HostageModeWavesTest, TheMissionStartEmptiesBothGuardGenerationsHostageCaches) {
+    // Hostages cached by the guards of an earlier mission.
+    eng::GameObject* old = eng::GameObject::Create("OldHostage");
+    TerroristForResuedHostage::hostageObjs.emplace_back(old);
+    TerroristForResuedHostage2::hostageObjs.emplace_back(old);
+    manager->CreateQGangsters();
+    EXPECT_TRUE(TerroristForResuedHostage::hostageObjs.empty());
+    EXPECT_TRUE(TerroristForResuedHostage2::hostageObjs.empty());
 }
