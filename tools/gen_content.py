@@ -1199,16 +1199,16 @@ def menu_scene():
         obj("Games", tag="Games", components=[comp("GameSoundResR", **menu_bank_fields())]),
         obj("GameSoundManager", components=[comp("GameSoundManager")]),
         obj("LoadLevelUnDestroy", components=[comp("LoadLevelUnDestroy")]),
-        obj("UI Root", components=[
-            comp("AdjustGui"),
-            comp("MenuVesk", menuObj="@UI Root/Menu"),
-            comp("StoreVesk"),
-            comp("Loading", loadObj="@UI Root/Loading"),
-        ], children=[
-            obj("Menu", active=False),
-            obj("Store", active=False),
-            obj("Loading", active=False),
-        ]),
+        # The screens' widget trees come from tools/gen_screens.py.
+        {"template": "templates/ui/Hub.json", "name": "UI Root"},
+    ]}
+
+
+def classic_menu_scene():
+    """The older mode, armory, map and level screens, in a scene of their own."""
+    return {"objects": [
+        obj("Games", tag="Games", components=[comp("GameSoundResR", **menu_bank_fields())]),
+        {"template": "templates/ui/Classic.json", "name": "UI Root"},
     ]}
 
 
@@ -1275,9 +1275,8 @@ def gameplay_root():
     return {"objects": [
         obj("GamePlay", tag="GamePlay", components=[comp("GamePlayR")], children=[
             obj("Modes", components=mode_managers()),
-            obj("HUD", components=[comp("PlayUI", playUI="@GamePlay/HUD/Panel")], children=[
-                obj("Panel", active=False),
-            ]),
+            # The HUD, the notices, the pause and the result screens (tools/gen_hud.py).
+            {"template": "templates/ui/Hud.json", "name": "HUD"},
             {"template": "templates/PlayerRig.json", "name": "PlayerRig"},
         ]),
     ]}
@@ -1304,6 +1303,7 @@ def compact(value, indent=0):
 
 def outputs(data_dir):
     files = {"scenes/UI2.json": json.dumps(menu_scene(), indent=2),
+             "scenes/ClassicMenu.json": json.dumps(classic_menu_scene(), indent=2),
              "templates/GamePlay.json": json.dumps(gameplay_root(), indent=2),
              "templates/SdkLoading.json": compact(sdk_loading_template())}
     sprites = weapon_sprites(data_dir)

@@ -67,6 +67,16 @@ private:
     std::unordered_map<const UIRect*, Resolved> known;
 };
 
+/// A rect wholly outside its clip rectangle (a scroll list's rows beyond the panel) leaves nothing
+/// to draw: it gets no item, so long lists cost only their visible rows.
+bool OutsideClip(const Resolved& at) {
+    if (!at.clip) return false;
+    const UIScreenRect& r = at.frame.rect;
+    const UIScreenRect& c = *at.clip;
+    if (!(c.size.x > 0.0f && c.size.y > 0.0f)) return false;  // an empty clip is drawn as such
+    return r.max().x <= c.min.x || r.max().y <= c.min.y || r.min.x >= c.max().x || r.min.y >= c.max().y;
+}
+
 UIDrawItem ItemFor(const UIRect& rect, const Resolved& at) {
     UIDrawItem item;
     item.min = at.frame.rect.min;
@@ -167,8 +177,8 @@ UIDrawList UIDrawListBuilder::Build() {
     for (const UIRect* rect : rects) {
         if (!rect->isActiveAndEnabled()) continue;
         const Resolved& at = resolver.Of(*rect);
-        if (at.alpha > UIRect::kMinVisibleAlpha)
-            visible.push_back({at.layer, rect->depth, rect->wakeOrder(), rect, &at});
+        if (at.alpha <= UIRect::kMinVisibleAlpha || OutsideClip(at)) continue;
+        visible.push_back({at.layer, rect->depth, rect->wakeOrder(), rect, &at});
     }
     std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/Scene.h"
+#include "fpkit/ObjectPool.h"
 #include "player/PlayerRManager.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
@@ -67,6 +68,10 @@ TEST_F(EffectLifetimeSoakTest, NoEffectOrSoundOutlivesItsTimeInALongFight) {
         if (f > static_cast<int>(10.0 / kFrame)) mostRoots = std::max(mostRoots, roots.size());
         for (eng::GameObject* o : roots) {
             if (scene.contains(o)) continue;
+            // The kit's pool keeps its objects for the next shot (hidden in between), and the mission's
+            // gangsters live until they are killed and their wave is cleared: neither is a transient.
+            if (ObjectPool::IsPooled(o) || o->CompareTag("Gangsters") || o->CompareTag("GangstersDeath"))
+                continue;
             const double allowed = Allowed(*o);
             auto [it, fresh] = born.try_emplace(o, eng::Ref<eng::GameObject>(o), now);
             if (!fresh && !it->second.first) {  // a new object at the address of a removed one

@@ -92,7 +92,7 @@ TEST_F(ClassFieldResetTest, AfterAMissionAResetPutsEveryClassFieldBackAtItsStart
     for (const char* name :
          {"GameR.bSound", "GameR.tmpgameState", "GameR.mapManager", "GameR.gameManagerInterface",
           "PlayUI.gStartCoolTime", "PlayUI.bJump", "PlayerRManager.player", "FireBtnClick.bPressedFireBtn",
-          "LevelModeManager.curSelectLevel", "MenuVesk.startedOnce", "SDKMgr.sdkImp", "Ads.LoadingAdsShowed",
+          "LevelModeManager.curSelectLevel", "MenuVesk.bStarted", "SDKMgr.sdkImp", "Ads.LoadingAdsShowed",
           "GameSoundResR.gameSoundRes", "AsyncSceneLoad.activateAt", "GameManagerInterface.ret"})
         EXPECT_TRUE(Has(names, name)) << name << " is not registered";
 
@@ -114,10 +114,9 @@ TEST_F(ClassFieldResetTest, AfterAMissionAResetPutsEveryClassFieldBackAtItsStart
     EXPECT_GT(PlayerRManager::GetPlayer()->shootCount, 0);
 
     const std::vector<std::string> changed = eng::ClassFields::NotAtStart();
-    for (const char* name :
-         {"GameR.tmpgameState", "GameR.bSound", "GameR.mapManager", "PlayerRManager.player",
-          "PlayUI.playUIScript", "PlayUI.gStartCoolTime", "FireBtnClick.bPressedFireBtn",
-          "GameManagerR.rewardCoins", "MenuVesk.startedOnce"})
+    for (const char* name : {"GameR.tmpgameState", "GameR.bSound", "GameR.mapManager",
+                             "PlayerRManager.player", "PlayUI.playUIScript", "PlayUI.gStartCoolTime",
+                             "FireBtnClick.bPressedFireBtn", "GameManagerR.rewardCoins", "MenuVesk.bStarted"})
         EXPECT_TRUE(Has(changed, name)) << name << " did not change during the mission";
 
     eng::Engine::Reset();

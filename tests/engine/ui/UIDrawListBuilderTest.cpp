@@ -1,9 +1,12 @@
 // The widgets' 2D drawing: what each visible sprite and label becomes, in drawing order, and the
 // widgets that draw nothing (an empty label, an unknown atlas sprite, reported once).
 
+#include <algorithm>
+
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIDrawListBuilder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -82,6 +85,33 @@ TEST_F(UIDrawListBuilderTest, EveryFrameTakesItsDrawingFromTheWidgets) {
     EXPECT_EQ(eng::RenderSystem::BuildFrame().ui.items.size(), 1u);
     root->SetActive(false);
     EXPECT_TRUE(eng::RenderSystem::BuildFrame().ui.items.empty());
+}
+
+TEST_F(UIDrawListBuilderTest, RowsWhollyOutsideTheirClipGetNoItem) {
+    eng::GameObject* root = MakeRoot();
+    auto* list = Make<eng::UIPanel>("List", {0, 0}, {800, 480}, 0, root);
+    list->clipping = true;
+    list->SetClipRegion({400, 240, 200, 200});  // design 300..500 by 140..340
+    const struct {
+        const char* name;
+        glm::vec2 position;
+        bool drawn;
+    } rows[] = {{"Inside", {350, 200}, true},
+                {"Straddling", {450, 300}, true},
+                {"Below", {350, 40}, false},
+                {"Right", {520, 200}, false},
+                {"Touching", {500, 200}, false}};
+    std::vector<glm::vec2> corners;
+    for (const auto& r : rows)
+        corners.push_back(
+            Make<eng::UISprite>(r.name, r.position, {50, 50}, 1, list->gameObject())->screenRect().min);
+    const eng::UIDrawList drawn = eng::UIDrawListBuilder::Build();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const auto& r = rows[i];
+        const bool found = std::any_of(drawn.items.begin(), drawn.items.end(),
+                                       [&](const eng::UIDrawItem& item) { return item.min == corners[i]; });
+        EXPECT_EQ(found, r.drawn) << r.name;
+    }
 }
 
 }  // namespace

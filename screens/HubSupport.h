@@ -1,0 +1,52 @@
+#pragma once
+// Small pieces the menu-scene screens share: the menu sound bank, the profile, the pressed button of a
+// click, a number read from the end of a button name, and the rewarded video for coins.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Scene.h"
+
+class PlayerR;
+class GameSoundResR;
+
+namespace hub {
+
+/// The menu scene's sound bank, or null.
+GameSoundResR* MenuSounds();
+/// The menu click (nothing without a bank).
+void MenuClick();
+/// The profile (made on first use).
+PlayerR& Player();
+/// The object of a click: the one the binding passes, else the toolkit's current button's, else null.
+eng::GameObject* PressedObject(eng::GameObject* passed);
+/// The whole decimal number that `name` holds after `prefix` ("WeaponW12" after "WeaponW": 12); absent
+/// when the name does not start with the prefix or the rest is not a whole decimal number.
+std::optional<int> NumberAfter(std::string_view name, std::string_view prefix);
+/// A whole decimal number (an optional minus sign and digits, nothing else); absent otherwise.
+std::optional<int> ParseWhole(std::string_view text);
+
+/// The coins a watched rewarded video grants.
+inline constexpr int kVideoCoins = 5000;
+/// Asks the SDK facade for the rewarded video; the coins are granted only when the facade reports the
+/// video as watched (its reward callback), never at the request.
+void ShowRewardVideo();
+/// The reward: coins + 5000 stored, the toast, and the coin labels of the current scene refreshed.
+void GrantVideoCoins();
+
+/// Where the game runs, as the free-coins test button asks: true only in the development editor.
+/// The desktop game and the runners answer "device", so that button is an ordinary click there.
+bool RunsInDevelopmentEditor();
+
+}  // namespace hub
+
+namespace hub {
+
+/// The selected level of the mode's manager for the four modes with a level choice (zombie, hostage,
+/// bomb, level); null for the others.
+int* SelectedLevelOf(int mode);
+/// The reached level of the mode on a map (0-based index); 1 for modes without stored progress.
+int ReachedLevel(int mode, int mapIndex);
+
+}  // namespace hub

@@ -1,0 +1,370 @@
+// The menu scene's screens on their real content: the main menu and its exit dialog, the store hub's
+// tabs, purchases, level grid and mission launch, the map picker and the mission brief, the rewarded
+// video and the free-coins test button.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScreensTestSupport.h"
+#include "core/AsyncSceneLoad.h"
+#include "core/GameR.h"
+#include "core/PlayerR.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/services/Services.h"
+#include "engine/services/host/LocalAndroidHost.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UINumericEntry.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UISprite.h"
+#include "missions/BreakBombModeManager.h"
+#include "missions/LevelModeManager.h"
+#include "missions/NumericalBreakBombModeManager.h"
+#include "player/PlayerRManager.h"
+#include "screens/BtnClick.h"
+#include "screens/MapVesk.h"
+#include "screens/MenuVesk.h"
+#include "screens/ScreenOps.h"
+#include "screens/ShowMessage.h"
+#include "screens/StoreVesk.h"
+
+namespace {
+
+using screenstest::ScreensTest;
+const std::string kStore = "UI Root/Store";
+
+class HubScreensTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        eng::Input::Install();
+        eng::SetDataDir(GAME_DATA_DIR);
+        eng::Store().Close();
+        eng::SceneManager::LoadBuildList();
+        ASSERT_TRUE(eng::SceneManager::LoadScene("UI2"));
+        Frames(2);
+    }
+    void TearDown() override {
+        ScreensTest::TearDown();
+        eng::Store().Close();
+    }
+
+    /// A click on the button at `path`, delivered as the toolkit does: to its binding, with the object.
+    /// The object at `path` from the scene's root objects, inactive ones included.
+    static eng::GameObject* Node(const std::string& path) {
+        const size_t slash = path.find('/');
+        eng::GameObject* root = eng::GameObject::Find(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        eng::Transform* t = root->transform()->Find(path.substr(slash + 1));
+        return t ? t->gameObject() : nullptr;
+    }
+    static void Click(const std::string& path) {
+        eng::GameObject* go = Node(path);
+        ASSERT_TRUE(go) << path;
+        auto* b = go->GetComponent<eng::UIButton>();
+        ASSERT_TRUE(b && b->clickTarget) << path << " has no bound button";
+        b->clickTarget->SendMessage(b->clickMethod, eng::MessageArg(go));
+    }
+    static std::string Text(const std::string& path) {
+        eng::GameObject* go = Node(path);
+        auto* l = go ? go->GetComponent<eng::UILabel>() : nullptr;
+        return l ? l->text : "<no label at " + path + ">";
+    }
+    static bool Active(const std::string& path) {
+        eng::GameObject* go = Node(path);
+        return go && go->activeSelf();
+    }
+    static StoreVesk& Hub() { return *StoreVesk::storeScript.Get(); }
+    static PlayerR& Player() { return *PlayerRManager::GetPlayer(); }
+    static void ReleaseBack() {
+        eng::Input::state().KeyDown(eng::KeyCode::Escape);
+        Frames(1);
+        eng::Input::state().KeyUp(eng::KeyCode::Escape);
+        Frames(1);
+    }
+    /// From the menu into the level tab (through the menu's play button and the hub's mission tab).
+    void OpenLevelTab() {
+        Frames(60);
+        Click("UI Root/Menu/PlayBtn");
+        Click(kStore + "/Frame/Tabs/LevelBtn");
+        ASSERT_EQ(GameR::gameState(), GameState::LEVEL);
+    }
+};
+
+TEST_F(HubScreensTest, TheFirstStartShowsTheMenuAndALaterStartTheWeaponTab) {
+    Player().setBlood(30.0f);
+    Frames(60);
+    EXPECT_EQ(GameR::gameState(), GameState::MENU);
+    EXPECT_GE(eng::GameObject::Find("UI Root/Menu")->GetComponent<eng::UIPanel>()->alpha, 1.0f);
+
+    // Back from a mission: the menu scene starts again.
+    Player().setBlood(30.0f);
+    ASSERT_TRUE(eng::SceneManager::LoadScene("UI2"));
+    Frames(60);
+    EXPECT_EQ(GameR::gameState(), GameState::WEAPON);
+    EXPECT_EQ(eng::GameObject::Find("UI Root/Menu")->GetComponent<eng::UIPanel>()->alpha, 0.0f);
+    EXPECT_EQ(Player().getBlood(), 100.0f);
+}
+
+TEST_F(HubScreensTest, TheBackKeyOpensTheExitDialogOnceAndCloseOrRateReturns) {
+    Frames(60);
+    Click("UI Root/Menu/PlayBtn");
+    ASSERT_EQ(GameR::gameState(), GameState::WEAPON);
+    for (const char* button : {"Close", "Rate"}) {
+        ReleaseBack();
+        ASSERT_TRUE(ExitVesk::exitScript) << button;
+        ReleaseBack();  // a second press keeps the state saved by the first
+        ASSERT_EQ(GameR::gameState(), GameState::EXIT);
+        // The hub ignores presses while the dialog is open.
+        Click(kStore + "/Frame/Tabs/ShopBtn");
+        EXPECT_EQ(GameR::gameState(), GameState::EXIT);
+        Click(std::string("UI Root/ExitDialog/") + button);
+        EXPECT_EQ(GameR::gameState(), GameState::WEAPON) << button;
+    }
+    ASSERT_TRUE(eng::Services::InstallHost("scripted"));
+    auto* host = dynamic_cast<eng::LocalAndroidHost*>(eng::Services::Host());
+    ReleaseBack();
+    Click("UI Root/ExitDialog/Rate");
+    EXPECT_FALSE(host->QuitRequested()) << "only \"Exit\" quits";
+    ReleaseBack();
+    Click("UI Root/ExitDialog/Exit");
+    EXPECT_TRUE(host->QuitRequested());
+}
+
+TEST_F(HubScreensTest, TheRatePromptSharesOnRateAndClosesOnlyOnClose) {
+    eng::GameObject* host = eng::GameObject::Create("RatePrompt");
+    eng::GameObject* prompt = eng::GameObject::Create("Prompt");
+    prompt->transform()->SetParent(host->transform(), false);
+    prompt->SetActive(false);
+    auto* rate = host->AddComponent<PlayRateVesk>();
+    rate->playRateVesk = prompt;
+    Frames(1);
+    GameR::SetGameState(GameState::QGAMEOVER);
+    rate->ShowPlayRate();
+    ASSERT_EQ(GameR::gameState(), GameState::RATE);
+    EXPECT_TRUE(prompt->activeSelf());
+    BtnClick::OnClick("Rate");
+    EXPECT_TRUE(prompt->activeSelf()) << "sharing leaves the prompt open";
+    EXPECT_EQ(GameR::gameState(), GameState::RATE);
+    BtnClick::OnClick("Close");
+    EXPECT_FALSE(prompt->activeSelf());
+    EXPECT_EQ(GameR::gameState(), GameState::QGAMEOVER);
+}
+
+TEST_F(HubScreensTest, TheLevelTabsBackButtonReturnsToTheTabItWasOpenedFrom) {
+    Frames(60);
+    Click("UI Root/Menu/ShopBtn");
+    ASSERT_EQ(GameR::gameState(), GameState::SHOP2);
+    Click(kStore + "/Frame/Tabs/LevelBtn");
+    Click(kStore + "/LevelTab/ExitBtn");
+    EXPECT_EQ(GameR::gameState(), GameState::SHOP2);
+
+    // A map change inside the level tab forgets where it came from.
+    Click(kStore + "/Frame/Tabs/LevelBtn");
+    Click(kStore + "/LevelTab/Maps/mission02");
+    EXPECT_EQ(GameR::mapManager->curMapIndex1, 2);
+    Click(kStore + "/LevelTab/ExitBtn");
+    EXPECT_EQ(GameR::gameState(), GameState::WEAPON);
+
+    // Outside the level tab it closes the hub and shows the menu.
+    Click(kStore + "/Frame/ExitBtn");
+    EXPECT_EQ(GameR::gameState(), GameState::MENU);
+}
+
+TEST_F(HubScreensTest, WeaponsAndMagazinesAreBoughtOnlyWithTheCoinsForThem) {
+    Frames(60);
+    Click("UI Root/Menu/PlayBtn");
+    const int awp = 1;  // AWP Gold, 26000 coins, not owned at the start
+    WeaponR* w = GameR::weaponManager->GetWeapon(awp);
+    ASSERT_FALSE(w->isActive());
+    Click(kStore + "/WeaponTab/List/Rows/WeaponW2");
+    EXPECT_EQ(Hub().curWp, awp);
+    EXPECT_TRUE(Active(kStore + "/WeaponTab/List/Rows/WeaponW2/lock"));
+    EXPECT_FALSE(Active(kStore + "/WeaponTab/List/Rows/WeaponW1/lock"));
+
+    // Not owned: no magazines for sale, only the toast.
+    const int clipsBefore = w->getClips();
+    Click(kStore + "/WeaponTab/Detail/BuyClipBtn");
+    EXPECT_EQ(ShowMessage::lastShown, "Weapons Not Yet Unlocked Can't Buy Bullets");
+    EXPECT_EQ(w->getClips(), clipsBefore);
+
+    Player().setCoins(25999);
+    Click(kStore + "/WeaponTab/Detail/BuyBtn");
+    EXPECT_FALSE(w->isActive());
+    EXPECT_EQ(Player().coins(), 25999);
+
+    Player().setCoins(26000 + 3 * w->getClipPrice());
+    Click(kStore + "/WeaponTab/Detail/BuyBtn");
+    EXPECT_TRUE(w->isActive());
+    EXPECT_TRUE(GameR::weaponManager->CheckCurGunEquiped(awp));
+    EXPECT_TRUE(Active(kStore + "/WeaponTab/Detail/Equip"));
+    EXPECT_FALSE(Active(kStore + "/WeaponTab/Detail/BuyBtn"));
+    EXPECT_FALSE(Active(kStore + "/WeaponTab/List/Rows/WeaponW2/Price"));
+
+    // Five asked for, three affordable: three bought.
+    Click(kStore + "/WeaponTab/Detail/BuyClipBtn");
+    EXPECT_EQ(w->getClips(), clipsBefore + 3);
+    EXPECT_EQ(Player().coins(), 0);
+    EXPECT_EQ(Text(kStore + "/WeaponTab/Detail/Clips"), std::to_string(clipsBefore + 3));
+    EXPECT_EQ(Text(kStore + "/Frame/CoinsValue"), "0");
+}
+
+TEST_F(HubScreensTest, SettingsSlidersMapToTheViewValuesAndDefenceIsBoughtByTheEnteredCount) {
+    Frames(60);
+    Click("UI Root/Menu/SettingBtn");
+    ASSERT_EQ(GameR::gameState(), GameState::SETTING);
+    auto* slider = eng::GameObject::Find(kStore + "/SettingTab/Sensitivity")->GetComponent<eng::UISlider>();
+    struct Case {
+        float slider;
+        float value;
+        const char* label;
+    };
+    for (const Case c :
+         {Case{0.0f, 0.2f, "Adjust Sensitivity:0.20"}, Case{1.0f, 2.2f, "Adjust Sensitivity:2.20"}}) {
+        slider->SetValue(c.slider);
+        Hub().SensitivityChange();
+        EXPECT_FLOAT_EQ(GameR::sensitivityValue, c.value);
+        EXPECT_EQ(Text(kStore + "/SettingTab/SensitivityValue"), c.label);
+    }
+
+    auto* entry = eng::GameObject::Find(kStore + "/SettingTab/Input")->GetComponent<eng::UINumericEntry>();
+    Click(kStore + "/SettingTab/Keypad/3");
+    Click(kStore + "/SettingTab/Keypad/0");
+    ASSERT_EQ(entry->value, 30);
+    Player().setCoins(20);
+    const float before = Player().defense();
+    Click(kStore + "/SettingTab/Upgrade");
+    EXPECT_FLOAT_EQ(Player().defense(), before + 20.0f) << "as many points as the coins allow";
+    EXPECT_EQ(Text(kStore + "/SettingTab/Defense"),
+              "Defense:" + std::to_string(static_cast<int>(before) + 20));
+    entry->SetValue(0);
+    Player().setCoins(100);
+    Click(kStore + "/SettingTab/Upgrade");
+    EXPECT_EQ(Player().coins(), 100);
+}
+
+TEST_F(HubScreensTest, TheLevelGridPagesAndTheCompetitiveCountStayInTheirLimits) {
+    OpenLevelTab();
+    Click(kStore + "/LevelTab/Modes/02BreakBombBtn");
+    ASSERT_EQ(GameR::modeManager->curMode, GameMode::LevelMode);
+    Click(kStore + "/LevelTab/LR/PreBtn");
+    EXPECT_EQ(Hub().curPage, 0);
+    Click(kStore + "/LevelTab/LR/NextBtn");
+    EXPECT_EQ(Text(kStore + "/LevelTab/Levels/Level1/Num1"), "17");
+    EXPECT_EQ(Text(kStore + "/LevelTab/Levels/Level16/Num1"), "32");
+
+    // The first mode button chooses the zombie mode (its name is the scene's).
+    Click(kStore + "/LevelTab/Modes/01CompetitiveBtn");
+    EXPECT_EQ(GameR::modeManager->curMode, GameMode::ZombieMode);
+
+    GameR::modeManager->setCurMode(GameMode::CompetitiveMode);
+    Hub().ShowLevel(false);
+    EXPECT_TRUE(Active(kStore + "/LevelTab/GangsterAndAi"));
+    EXPECT_FALSE(Active(kStore + "/LevelTab/Levels"));
+    StoreVesk::eCount = 3;
+    Click(kStore + "/LevelTab/GangsterAndAi/Reduce");
+    Click(kStore + "/LevelTab/GangsterAndAi/Reduce");
+    EXPECT_EQ(StoreVesk::eCount, 2);
+    EXPECT_EQ(Text(kStore + "/LevelTab/GangsterAndAi/ECount"), "2");
+    for (int i = 0; i < 100; ++i) Click(kStore + "/LevelTab/GangsterAndAi/Add");
+    EXPECT_EQ(StoreVesk::eCount, 102);
+}
+
+TEST_F(HubScreensTest, AMissionLaunchIsSingleFlightAndALockedLevelStartsTheReachedOne) {
+    GameR::modeManager->setCurMode(GameMode::LevelMode);
+    OpenLevelTab();
+    GameR::modeManager->setLevelModeLevel(0, 3);
+    GameR::mapManager->SetCurMapIndex(1);
+    Hub().ShowLevel(false);
+    ASSERT_EQ(LevelModeManager::curSelectLevel, 3) << "opening the tab selects the highest reached level";
+
+    // Level 9 is locked: the launch takes level 3. A second level press and the back button wait.
+    Click(kStore + "/LevelTab/Levels/Level9");
+    EXPECT_EQ(LevelModeManager::curSelectLevel, 3);
+    EXPECT_TRUE(Hub().launching());
+    Click(kStore + "/LevelTab/Levels/Level2");
+    Click(kStore + "/LevelTab/PlayBtn1");
+    Click(kStore + "/LevelTab/ExitBtn");
+    EXPECT_EQ(LevelModeManager::curSelectLevel, 3);
+    EXPECT_EQ(GameR::gameState(), GameState::LEVEL) << "during the 2 s wait the state stays";
+
+    RunUntil(eng::Time::time() + 2.05f);
+    ASSERT_EQ(GameR::gameState(), GameState::PROGRESS);
+    EXPECT_EQ(StoreVesk::LScene, "map1");
+    const eng::AsyncOperation first = GameR::async;
+    Click(kStore + "/LevelTab/PlayBtn1");
+    EXPECT_TRUE(GameR::async.shared() == first.shared()) << "no second scene load";
+    for (int i = 0; i < 300 && eng::SceneManager::ActiveSceneName() != "map1"; ++i) Frames(1);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "map1");
+}
+
+TEST_F(HubScreensTest, ABombLaunchOpensTheBriefWhichLoadsAtOnce) {
+    GameR::modeManager->setCurMode(GameMode::BreakBomb);
+    OpenLevelTab();
+    BreakBombModeManager::curSelectLevel = 3;
+    Click(kStore + "/LevelTab/PlayBtn1");
+    EXPECT_EQ(Text("UI Root/Brief/Panel/Task"), "Defuse Bombs:1");
+    EXPECT_EQ(Text("UI Root/Brief/Panel/Task2"),
+              "Kill Gangsters:" + std::to_string(NumericalBreakBombModeManager::getGangstersCount(3)));
+    EXPECT_EQ(GameR::gameState(), GameState::PROGRESS) << "no 2 s wait";
+    EXPECT_TRUE(Active("UI Root/Brief/Panel/Slider"));
+    // Its buttons do nothing while the load runs.
+    Click("UI Root/Brief/Panel/CloseBtn");
+    EXPECT_TRUE(Active("UI Root/Brief/Panel"));
+    // Another screen may change the state meanwhile (the exit dialog): the brief's start then still
+    // waits for the load that runs.
+    const eng::AsyncOperation first = GameR::async;
+    ReleaseBack();
+    ASSERT_EQ(GameR::gameState(), GameState::EXIT);
+    Click("UI Root/Brief/Panel/PlayBtn");
+    EXPECT_TRUE(GameR::async.shared() == first.shared()) << "no second scene load";
+}
+
+TEST_F(HubScreensTest, TheMapPickerChoosesAMapWithoutAnOwnedTest) {
+    OpenLevelTab();
+    Click(kStore + "/LevelTab/MapsBtn");
+    EXPECT_EQ(GameR::gameState(), GameState::MAP);
+    EXPECT_TRUE(Active("UI Root/MapPicker/Picker"));
+    GameR::mapManager->GetMapByIndex(2)->active = false;
+    Click("UI Root/MapPicker/Picker/Map3");
+    EXPECT_EQ(GameR::mapManager->curMapIndex1, 3);
+    EXPECT_EQ(GameR::gameState(), GameState::LEVEL);
+    EXPECT_FALSE(Active("UI Root/MapPicker/Picker"));
+    EXPECT_TRUE(Active(kStore + "/LevelTab/Maps/mission03/lock COIN"));
+}
+
+TEST_F(HubScreensTest, TheVideoButtonsGrantCoinsThroughTheSdkRewardOnce) {
+    Frames(60);
+    Player().setCoins(100);
+    Click("UI Root/Menu/GetFreeCoinsBtn");
+    EXPECT_EQ(Player().coins(), 5100);
+    EXPECT_EQ(ShowMessage::lastShown, "Get 5000 Coins!");
+    Click("UI Root/Menu/PlayBtn");
+    Click(kStore + "/Frame/Tabs/ShopBtn");
+    Click(kStore + "/ShopTab/WatchVideoCoinsBtn");
+    EXPECT_EQ(Player().coins(), 10100);
+    EXPECT_EQ(Text(kStore + "/Frame/CoinsValue"), "10100");
+}
+
+TEST_F(HubScreensTest, TheFreeCoinsTestButtonPaysOnlyInTheDevelopmentEditor) {
+    ASSERT_TRUE(eng::Services::InstallHost("scripted"));
+    auto* host = dynamic_cast<eng::LocalAndroidHost*>(eng::Services::Host());
+    ASSERT_TRUE(host);
+    Frames(60);
+    Click("UI Root/Menu/ShopBtn");
+    Player().setCoins(100);
+    Click(kStore + "/ShopTab/FreeCoinsBtn");
+    EXPECT_EQ(Player().coins(), 100) << "the desktop answers \"device\"";
+    host->SetPlatform(eng::PlatformKind::Editor);
+    Click(kStore + "/ShopTab/FreeCoinsBtn");
+    EXPECT_EQ(Player().coins(), 10000100);
+}
+
+}  // namespace
