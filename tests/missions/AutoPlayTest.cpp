@@ -153,33 +153,48 @@ TEST_F(AutoPlayTest, ItWalksToEveryHostageAndTheLastRescueWins) {
     EXPECT_EQ(HostageRescueModeManager::hasRescueHostageCount, 2);
 }
 
-TEST_F(AutoPlayTest, WholeBombAndHostageMissionsOnMap1AreWonByTheDriver) {
+TEST_F(AutoPlayTest, WholeBombAndHostageMissionsOnMap1AreWonAndLostThroughTheDriver) {
     struct Row {
         int mode, level;
+        AutoPlayStyle style;
     };
-    for (const Row row : {Row{GameMode::BreakBomb, 2}, Row{GameMode::HostageRescue, 2}}) {
-        SCOPED_TRACE(GameMode::Name(row.mode));
+    const Row rows[] = {{GameMode::BreakBomb, 2, AutoPlayStyle::Win},
+                        {GameMode::BreakBomb, 1, AutoPlayStyle::Lose},
+                        {GameMode::HostageRescue, 2, AutoPlayStyle::Win},
+                        {GameMode::HostageRescue, 1, AutoPlayStyle::Lose}};
+    for (const Row& row : rows) {
+        const bool win = row.style == AutoPlayStyle::Win;
+        SCOPED_TRACE(std::string(GameMode::Name(row.mode)) + (win ? " won" : " lost"));
         SetUp();
         EnterMap("map1", row.mode, row.level);
+        const bool bombs = row.mode == GameMode::BreakBomb;
         const GangsterWaveManager* manager =
-            row.mode == GameMode::BreakBomb
-                ? static_cast<GangsterWaveManager*>(BreakBombModeManager::breakBombModeManager.Get())
-                : HostageRescueModeManager::hostageRescueModeManager.Get();
+            bombs ? static_cast<GangsterWaveManager*>(BreakBombModeManager::breakBombModeManager.Get())
+                  : HostageRescueModeManager::hostageRescueModeManager.Get();
         ASSERT_NE(manager, nullptr);
         if (manager->gangsterAK47.empty() && manager->gangsterM4.empty())
             GTEST_SKIP() << "no gangster templates in this tree";
-        AutoPlayer driver(AutoPlayStyle::Win);
+        const float limit = bombs ? BreakBombModeManager::timeLimit : HostageRescueModeManager::timeLimit;
+        AutoPlayer driver(row.style);
+        // A loss comes with the countdown: the time limit and a little more.
+        const int frames = static_cast<int>((limit + 5.0f) * 60.0f);
         EXPECT_TRUE(FramesUntil(
-            4 * 60 * 60, [] { return GameR::gameManager->bGameOver; }, &driver))
+            frames, [] { return GameR::gameManager->bGameOver; }, &driver))
             << "last action " << driver.action();
-        EXPECT_TRUE(GameR::gameManager->bWin);
-        if (row.mode == GameMode::BreakBomb) {
-            EXPECT_EQ(BreakBombModeManager::killedCount, BreakBombModeManager::gangstersCount);
-            EXPECT_EQ(BreakBombModeManager::hasBreakedBombCount, BreakBombModeManager::needBreakBombCount);
+        EXPECT_EQ(GameR::gameManager->bWin, win);
+        if (bombs) {
+            EXPECT_EQ(BreakBombModeManager::killedCount == BreakBombModeManager::gangstersCount, win);
+            EXPECT_EQ(BreakBombModeManager::hasBreakedBombCount,
+                      win ? BreakBombModeManager::needBreakBombCount : 0);
+            if (!win) {
+                Frames(2);
+                EXPECT_TRUE(eng::GameObject::FindGameObjectsWithTag("BombBreak").empty())
+                    << "armed bombs blow up";
+            }
         } else {
-            EXPECT_EQ(HostageRescueModeManager::killedCount, HostageRescueModeManager::gangstersCount);
+            EXPECT_EQ(HostageRescueModeManager::killedCount == HostageRescueModeManager::gangstersCount, win);
             EXPECT_EQ(HostageRescueModeManager::hasRescueHostageCount,
-                      HostageRescueModeManager::needRescueHostageCount);
+                      win ? HostageRescueModeManager::needRescueHostageCount : 0);
         }
         TearDown();
     }

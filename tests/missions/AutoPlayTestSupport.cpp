@@ -1,7 +1,5 @@
 #include "AutoPlayTestSupport.h"
 
-#include <algorithm>
-
 #include "app/GameSetup.h"
 #include "app/runner/AutoPlay.h"
 #include "app/runner/RunnerOptions.h"
@@ -15,30 +13,6 @@
 #include "screens/QDT.h"
 
 namespace missiontest {
-
-void NoticeBars::Step(float dt) {
-    const QDT* q = QDT::qdt.Get();
-    const bool play = GameR::gameState() == GameState::GAMEPLAY;
-    const auto fill = [&](eng::Ref<eng::Transform>& held, float& value, eng::Transform* shown, bool upwards) {
-        if (!shown || !play) {  // stopped, or ended by leaving play
-            held = nullptr;
-            value = 0.0f;
-            return;
-        }
-        if (held.Get() != shown) {
-            held = shown;
-            value = 0.0f;
-        }
-        value = std::min(1.0f, value + dt * 0.3f);
-        if (value < 1.0f) return;
-        if (upwards)
-            shown->gameObject()->SendMessageUpwards("Rescued");
-        else
-            shown->gameObject()->SendMessage("Breaked");
-    };
-    fill(bomb, bombValue, q ? q->curBreakBomb.Get() : nullptr, false);
-    fill(hostage, hostageValue, q ? q->curRescueHostage.Get() : nullptr, true);
-}
 
 void MissionTest::SetUp() {
     eng::SetLogToStderr(false);
@@ -64,7 +38,6 @@ void MissionTest::Frames(int count, AutoPlayer* driver) {
         if (driver) driver->Tick();
         eng::Engine::Frame(kFrame);
         if (GameR::gameState() == GameState::PROGRESS) AsyncSceneLoad::Poll();
-        if (runBars) bars.Step(static_cast<float>(kFrame) * eng::Time::timeScale());
     }
 }
 
@@ -77,8 +50,8 @@ void MissionTest::EnterMap(const std::string& scene, int mode, int level) {
     for (int i = 0; i < 120 && eng::SceneManager::ActiveSceneName() != scene; ++i) Frames(1);
     ASSERT_EQ(eng::SceneManager::ActiveSceneName(), scene);
     Frames(3);  // the gameplay root is made in the loader's start and starts the mission after
-    eng::GameObject* holder = eng::GameObject::Create("Notices");
-    notices = holder->AddComponent<QDT>();
+    notices = QDT::qdt;
+    ASSERT_NE(notices.Get(), nullptr) << "the mission's HUD brings the notices";
 }
 
 eng::Transform* MissionTest::Player() {

@@ -1,8 +1,7 @@
 #pragma once
 // Whole-game set-up of the mission tests: a first-start process over an in-memory store, the real
-// content, the menu booted and the test map entered in a chosen mode and level. The mission scenes'
-// notices come with the screens; until then `NoticeBars` stands in for the defuse and rescue bars of
-// QDT: it fills while a bar is shown during play and sends what the full bar sends.
+// content, the menu booted and a mission scene entered in a chosen mode and level. The scene's notices
+// (QDT, with the defuse and rescue bars) come with the mission's HUD.
 
 #include <gtest/gtest.h>
 
@@ -16,17 +15,6 @@ class AutoPlayer;
 class QDT;
 
 namespace missiontest {
-
-/// The bars' filling as the notices do it: 0.3 per second of play, the message when full, again each
-/// frame while the target exists; a bar that is stopped, or whose target changes, starts from 0.
-class NoticeBars {
-public:
-    void Step(float dt);
-
-private:
-    eng::Ref<eng::Transform> bomb, hostage;
-    float bombValue = 0.0f, hostageValue = 0.0f;
-};
 
 /// Every gangster of the mission dead, as after the last kill: the wave's living ones put in Die and
 /// the kill count at the mission's count.
@@ -43,7 +31,7 @@ protected:
     void TearDown() override;
 
     /// Runs frames on the runner's fixed 60 Hz clock; the driver (when given) queues each frame's input
-    /// first, and the bars fill after each frame.
+    /// first.
     void Frames(int count, AutoPlayer* driver = nullptr);
     /// Frames until `done` holds or `limit` frames have run; whether it holds.
     template <class F>
@@ -51,8 +39,7 @@ protected:
         for (int i = 0; i < limit && !done(); ++i) Frames(1, driver);
         return done();
     }
-    /// From the menu, the test map in `mode` at `level`, with the mission started and a notices
-    /// component in the scene.
+    /// From the menu, the test map in `mode` at `level`, with the mission started.
     void EnterTestMap(int mode, int level) { EnterMap("testmap", mode, level); }
     /// The same for a mission scene ("map1" ...), whose number becomes the current map.
     void EnterMap(const std::string& scene, int mode, int level);
@@ -61,9 +48,7 @@ protected:
     /// Puts the player at `position` at once (feet height kept).
     static void PlacePlayer(const glm::vec3& position);
 
-    NoticeBars bars;
-    bool runBars = true;
-    eng::Ref<QDT> notices;
+    eng::Ref<QDT> notices;  // the scene's notices
 };
 
 }  // namespace missiontest

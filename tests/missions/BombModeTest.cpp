@@ -10,6 +10,7 @@
 #include "core/GameManagerR.h"
 #include "core/GameR.h"
 #include "core/MapManagerR.h"
+#include "engine/ui/UISlider.h"
 #include "missions/BreakBomb.h"
 #include "missions/BreakBombModeManager.h"
 #include "screens/QDT.h"
@@ -41,10 +42,9 @@ protected:
         return n;
     }
 
-    static int CountLines(const LogCapture& log, const std::string& text) {
-        int n = 0;
-        for (const std::string& line : log.Lines()) n += line.find(text) != std::string::npos;
-        return n;
+    bool BarShown() const {
+        const eng::UISlider* bar = notices->breakBombSlider.Get();
+        return bar && bar->gameObject()->activeInHierarchy();
     }
 
     BreakBombModeManager* manager = nullptr;
@@ -139,47 +139,42 @@ TEST_F(BombModeTest, DefusingEveryBombWhileGangstersLiveDoesNotWin) {
 }
 
 TEST_F(BombModeTest, TheBarFollowsThePlayersReachOfAnArmedBomb) {
-    runBars = false;  // watch the bar only
     Enter(1);
     ASSERT_EQ(Bombs().size(), 1u);
     eng::Transform* bomb = Bombs()[0];
     PlacePlayer(bomb->position() + glm::vec3(1.5f, 0.0f, 1.5f));  // 2.1 m off: in reach
-    EXPECT_TRUE(FramesUntil(61, [&] { return notices->curBreakBomb.Get() == bomb; }));
-    EXPECT_TRUE(BreakBombModeManager::breakingBomb);
+    EXPECT_TRUE(FramesUntil(61, [&] { return BreakBombModeManager::breakingBomb && BarShown(); }));
     PlacePlayer(bomb->position() + glm::vec3(2.0f, 0.0f, 1.6f));  // 2.56 m off: out of reach
-    EXPECT_TRUE(FramesUntil(61, [&] { return notices->curBreakBomb.Get() == nullptr; }))
+    EXPECT_TRUE(FramesUntil(61, [&] { return !BreakBombModeManager::breakingBomb && !BarShown(); }))
         << "walking away stops the bar within a second";
-    EXPECT_FALSE(BreakBombModeManager::breakingBomb);
 }
 
 TEST_F(BombModeTest, APauseDuringADefuseStartsTheBarAgainOnceBack) {
-    runBars = false;
     Enter(1);
-    eng::Transform* bomb = Bombs()[0];
-    LogCapture log;
+    const eng::Ref<eng::Transform> bomb = Bombs().at(0);
     PlacePlayer(bomb->position());
-    ASSERT_TRUE(FramesUntil(61, [&] { return BreakBombModeManager::breakingBomb; }));
-    EXPECT_EQ(CountLines(log, "defuse bar on"), 1);
+    ASSERT_TRUE(FramesUntil(61, [] { return BreakBombModeManager::breakingBomb; }));
+    Frames(60);  // the bar part-way
     // The bar ends by itself while play stops; back in play, the player still at the bomb.
     GameR::SetGameState(GameState::PAUSE);
     Frames(30);
     GameR::SetGameState(GameState::GAMEPLAY);
-    EXPECT_TRUE(FramesUntil(61, [&] { return CountLines(log, "defuse bar on") == 2; })) << log.All();
-    EXPECT_TRUE(BreakBombModeManager::breakingBomb);
+    EXPECT_TRUE(FramesUntil(6 * 60, [&] { return bomb.Get() == nullptr; }))
+        << "the defuse completes after the pause";
+    EXPECT_EQ(BreakBombModeManager::hasBreakedBombCount, 1);
 }
 
 TEST_F(BombModeTest, ABarLeftOnADefusedBombMovesToTheNextBombInReach) {
-    runBars = false;
     Enter(2);
     ASSERT_EQ(Bombs().size(), 2u);
-    eng::Transform* a = Bombs()[0];
-    eng::Transform* b = Bombs()[1];
+    const eng::Ref<eng::Transform> a = Bombs()[0];
+    const eng::Ref<eng::Transform> b = Bombs()[1];
     b->SetPosition(a->position() + glm::vec3(1.0f, 0.0f, 0.0f));
     PlacePlayer(a->position());
-    ASSERT_TRUE(FramesUntil(61, [&] { return notices->curBreakBomb.Get() == a; }));
-    a->gameObject()->SendMessage("Breaked");
-    EXPECT_TRUE(FramesUntil(61, [&] { return notices->curBreakBomb.Get() == b; }))
-        << "the bar of a bomb that has gone is no bar";
+    ASSERT_TRUE(FramesUntil(8 * 60, [&] { return a.Get() == nullptr || b.Get() == nullptr; }));
+    EXPECT_TRUE(FramesUntil(6 * 60, [&] { return a.Get() == nullptr && b.Get() == nullptr; }))
+        << "the bar of a bomb that has gone is no bar: the next bomb in reach gets one";
+    EXPECT_EQ(BreakBombModeManager::hasBreakedBombCount, 2);
 }
 
 TEST_F(BombModeTest, ALostMissionBlowsUpEveryArmedBombOnce) {

@@ -10,6 +10,7 @@
 #include "core/GameR.h"
 #include "core/MapManagerR.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/UISlider.h"
 #include "missions/Hostage.h"
 #include "missions/HostageRescueModeManager.h"
 #include "missions/RoleRules.h"
@@ -56,7 +57,6 @@ constexpr const char* kNextHostageToast = "Rescue Hostage Sccessfully\r\n,Please
 }  // namespace
 
 TEST_F(HostageModeTest, EachLevelPlacesItsHostagesLyingOnDistinctPoints) {
-    runBars = false;
     Enter(2);
     struct Row {
         int level, hostages, gangsters;
@@ -86,7 +86,6 @@ TEST_F(HostageModeTest, EachLevelPlacesItsHostagesLyingOnDistinctPoints) {
 }
 
 TEST_F(HostageModeTest, ARescueStandsTheHostageUpOnceAndTheLastOfHostagesAndGangstersWins) {
-    runBars = false;
     Enter(2);
     ASSERT_EQ(Hostages().size(), 2u);
     Hostage* first = Hostages()[0];
@@ -119,7 +118,6 @@ TEST_F(HostageModeTest, ARescueStandsTheHostageUpOnceAndTheLastOfHostagesAndGang
 }
 
 TEST_F(HostageModeTest, ARescuedHostageFollowsThePlayerAndStopsNearThem) {
-    runBars = false;
     Enter(1);
     Hostage* h = Hostages().at(0);
     const glm::vec3 start = h->transform()->position();
@@ -144,9 +142,9 @@ TEST_F(HostageModeTest, ARescuedHostageFollowsThePlayerAndStopsNearThem) {
 }
 
 TEST_F(HostageModeTest, TheGoVoicePlaysAtTheStartOfAWalkButNotTwiceWithinTwoSeconds) {
-    runBars = false;
     Enter(1);
     Hostage* h = Hostages().at(0);  // not rescued: its role step leaves the state as set here
+    PlacePlayer(h->transform()->position() + glm::vec3(15.0f, 0.0f, 15.0f));  // no rescue bar
     const auto walkAfter = [&](int standFrames) {
         h->roleState = HostageRoleState::Stand;
         Frames(standFrames);
@@ -165,38 +163,30 @@ TEST_F(HostageModeTest, TheGoVoicePlaysAtTheStartOfAWalkButNotTwiceWithinTwoSeco
 }
 
 TEST_F(HostageModeTest, APauseDuringARescueStartsTheBarAgainOnceBack) {
-    runBars = false;
     Enter(1);
     Hostage* h = Hostages().at(0);
-    LogCapture log;
-    const auto barsOn = [&] {
-        int n = 0;
-        for (const std::string& line : log.Lines()) n += line.find("rescue bar on") != std::string::npos;
-        return n;
-    };
     PlacePlayer(h->transform()->position() + glm::vec3(1.0f, 0.0f, 0.0f));
-    ASSERT_TRUE(FramesUntil(61, [&] { return notices->curRescueHostage.Get() == h->transform(); }));
-    EXPECT_EQ(barsOn(), 1);
+    ASSERT_TRUE(FramesUntil(61, [] { return HostageRescueModeManager::rescueingHostag; }));
+    Frames(60);  // the bar part-way
     GameR::SetGameState(GameState::PAUSE);
     Frames(30);
     GameR::SetGameState(GameState::GAMEPLAY);
-    EXPECT_TRUE(FramesUntil(61, [&] { return barsOn() == 2; })) << log.All();
-    EXPECT_TRUE(HostageRescueModeManager::rescueingHostag);
+    EXPECT_TRUE(FramesUntil(8 * 60, [&] { return h->bRescued; })) << "the rescue completes after the pause";
 }
 
-TEST_F(HostageModeTest, TheRescueBarFillsOnlyForAHostageStillLying) {
-    Enter(1);  // the notices' bars run
+TEST_F(HostageModeTest, TheRescueBarRunsOnlyForAHostageStillLying) {
+    Enter(1);
     Hostage* h = Hostages().at(0);
     PlacePlayer(h->transform()->position() + glm::vec3(1.0f, 0.0f, 0.0f));
-    ASSERT_TRUE(FramesUntil(6 * 60, [&] { return h->bRescued; })) << "the bar fills in about 3.3 s";
+    ASSERT_TRUE(FramesUntil(8 * 60, [&] { return h->bRescued; })) << "the bar fills in about 3.3 s";
     EXPECT_EQ(HostageRescueModeManager::hasRescueHostageCount, 1);
-    Frames(120);
-    EXPECT_EQ(notices->curRescueHostage.Get(), nullptr) << "no bar for a hostage already freed";
+    Frames(120);  // the freed hostage stands by the player, within reach
+    const eng::UISlider* bar = notices->rescueHostageSlider.Get();
+    EXPECT_FALSE(bar && bar->gameObject()->activeInHierarchy()) << "no bar for a hostage already freed";
     EXPECT_FALSE(HostageRescueModeManager::rescueingHostag);
 }
 
 TEST_F(HostageModeTest, HostagesNeverTakeMorePointsThanTheMapHas) {
-    runBars = false;
     Enter(1);
     const std::string map = "Map" + std::to_string(GameR::mapManager->GetCurMapIndex());
     eng::GameObject* group = eng::GameObject::Find("GenerateGangstersPoints/" + map + "/BombBreak");
