@@ -12,6 +12,7 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/RegisterServices.h"
 #include "engine/ui/RegisterUi.h"
 #include "fpkit/RegisterFpKit.h"
 #include "missions/RegisterMissions.h"
@@ -31,6 +32,7 @@ void RegisterGame() {
     eng::RegisterRender();
     RegisterFpKit();
     eng::RegisterUi();
+    eng::RegisterServices();
     RegisterCore();
     RegisterPlayer();
     RegisterMissions();

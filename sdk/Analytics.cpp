@@ -168,13 +168,6 @@ void CloudAnalytics::InitializeAnalytics() {
     client->SetSessionTimeoutDuration(30.0 * 60.0);
 }
 
-CloudServicesMgr& CloudServicesMgr::Instance() {
-    if (!instance) instance = std::make_unique<CloudServicesMgr>();
-    return *instance;
-}
-
-void CloudServicesMgr::DescribeStatics(eng::ClassFieldsBuilder& f) { f.Field("instance", &instance); }
-
 std::optional<std::string> AdBase::EventString(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
     // Counted in characters, not bytes, so a cut never splits one.

@@ -5,6 +5,14 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "sdk/Analytics.h"
+
+namespace {
+/// "FireMgr_<step>_Failed" and the same followed by the kind of the failure.
+void Failed(FireMgrEnum step, const std::string& kind) {
+    Analytics::Event({Word(EventType::FireMgr), Word(step), Word(Result::Failed), kind}, {2});
+}
+}  // namespace
 
 bool FileMgr::Exists(const std::string& path) const {
     std::error_code ec;
@@ -20,6 +28,7 @@ std::optional<std::vector<uint8_t>> FileMgr::ReadFile(const std::string& path) c
     if (ec || !in ||
         !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
         eng::LogError("FileMgr: ReadFile Error:" + (ec ? ec.message() : std::string("cannot read ") + path));
+        Failed(FireMgrEnum::ReadFile, ec ? "std.filesystem.filesystem_error" : "std.ios_base.failure");
         return std::nullopt;
     }
     return bytes;
@@ -36,6 +45,7 @@ bool FileMgr::SaveFile(const std::vector<uint8_t>& bytes, const std::string& pat
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
             eng::LogError("FileMgr: SaveFile Error:cannot write " + temporary);
+            Failed(FireMgrEnum::SaveFile, "std.ios_base.failure");
             return false;
         }
     }
@@ -44,6 +54,7 @@ bool FileMgr::SaveFile(const std::vector<uint8_t>& bytes, const std::string& pat
     if (ec) {
         std::filesystem::remove(temporary, ec);
         eng::LogError("FileMgr: SaveFile Error:" + ec.message());
+        Failed(FireMgrEnum::SaveFile, "std.filesystem.filesystem_error");
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
+#include "sdk/Analytics.h"
 #include "sdk/FileMgr.h"
 
 void HttpDownload::GetData(const std::string& uri, DataCallback callback, const Limits& limits) {
@@ -19,9 +20,12 @@ void HttpDownload::GetData(const std::string& uri, DataCallback callback, const 
         if (!result.ok) {
             eng::LogError("HttpDownload Error: " + result.error);
             if (callback) callback(std::nullopt);
+            Analytics::Event({Word(EventType::HttpDownload), Word(HttpDownloadEnum::Failed), result.error},
+                             {1});
             return;
         }
         if (callback) callback(result.body);
+        Analytics::Event({Word(EventType::HttpDownload), Word(HttpDownloadEnum::Success)});
     });
 }
 

@@ -1,6 +1,7 @@
 #include "sdk/MainThreadExecuter.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -41,6 +42,15 @@ void MainThreadQueue::Clear() {
 bool MainThreadExecuter::executeInFrame(Action action) { return frameQueue.Post(std::move(action)); }
 bool MainThreadExecuter::executeAfterFrame(Action action) { return afterFrameQueue.Post(std::move(action)); }
 bool MainThreadExecuter::executeInPhysicsStep(Action action) { return physicsQueue.Post(std::move(action)); }
+
+void MainThreadExecuter::executeRoutine(eng::Routine routine) {
+    if (!registered.Get()) return;
+    // Actions are copyable; the routine is not, so it travels in a shared holder.
+    auto holder = std::make_shared<eng::Routine>(std::move(routine));
+    executeInFrame([holder] {
+        if (MainThreadExecuter* host = registered.Get()) host->StartCoroutine(std::move(*holder));
+    });
+}
 
 void MainThreadExecuter::Drain(Queue& queue, std::vector<Action>& copy) {
     if (queue.empty.load(std::memory_order_acquire)) return;

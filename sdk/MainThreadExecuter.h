@@ -37,6 +37,12 @@ class MainThreadExecuter : public eng::Component {
     bool executeInFrame(Action action);
     bool executeAfterFrame(Action action);
     bool executeInPhysicsStep(Action action);
+    /// Posts the start of `routine` on the registered dispatcher (looked up when the action runs). With
+    /// no dispatcher registered at the call, the routine is dropped without a word.
+    void executeRoutine(eng::Routine routine);
+    /// The frame queue for posters on other threads (client callbacks), which may not read Instance:
+    /// the start-up has made the dispatcher before any of them can post.
+    static bool Post(Action action) { return frameQueue.Post(std::move(action)); }
 
     /// Whether the frame queue may hold actions (tests and diagnostics).
     static bool FrameQueued() { return !frameQueue.empty.load(std::memory_order_acquire); }

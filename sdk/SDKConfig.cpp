@@ -7,31 +7,23 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
+#include "engine/services/Services.h"
 
 namespace {
-// Invented identifiers: the release values stand for the app's own units, the test values for the
-// advertising network's test units.
-constexpr const char* kReleaseAppId = "ca-app-q-4417020566183920~7301945528";
-constexpr const char* kTestAppId = "ca-app-q-0000000000000000~0000000001";
-constexpr const char* kReleaseBanner = "ca-app-q-4417020566183920/1183650042";
-constexpr const char* kReleaseInterstitial = "ca-app-q-4417020566183920/2290471163";
-constexpr const char* kReleaseRewarded = "ca-app-q-4417020566183920/3306582274";
-constexpr const char* kTestBanner[] = {"ca-app-q-0000000000000000/1000000001",
-                                       "ca-app-q-0000000000000000/1000000002",
-                                       "ca-app-q-0000000000000000/1000000003"};
-constexpr const char* kTestInterstitial[] = {"ca-app-q-0000000000000000/2000000001",
-                                             "ca-app-q-0000000000000000/2000000002",
-                                             "ca-app-q-0000000000000000/2000000003"};
-constexpr const char* kTestRewarded[] = {"ca-app-q-0000000000000000/3000000001",
-                                         "ca-app-q-0000000000000000/3000000002",
-                                         "ca-app-q-0000000000000000/3000000003"};
-constexpr const char* kReleasePackage = "com.nightowlworks.strikeforce";
-constexpr const char* kTestPackage = "com.nightowlworks.sdkdemo";
-
-std::string Pick(const char* release, const char* test) { return SDKConfig::IsTest ? test : release; }
-std::optional<std::string> TestOnly(const char* test) {
+// The identifiers are settings of data/services.json (its "identifiers" section); none is built in.
+std::string Id(const std::map<std::string, std::string>& table, const char* name) {
+    const auto it = table.find(name);
+    return it == table.end() ? std::string() : it->second;
+}
+std::string Pick(const char* name) {
+    const eng::ServicesConfig& config = eng::Services::Config();
+    return Id(SDKConfig::IsTest ? config.testIds : config.releaseIds, name);
+}
+std::optional<std::string> TestOnly(const char* name) {
     if (!SDKConfig::IsTest) return std::nullopt;
-    return std::string(test);
+    std::string id = Id(eng::Services::Config().testIds, name);
+    if (id.empty()) return std::nullopt;
+    return id;
 }
 }  // namespace
 
@@ -72,22 +64,25 @@ std::optional<AppConfig> ReadAppConfig(const std::string& path) {
     return config;
 }
 
-std::string SDKConfig::AppID() { return Pick(kReleaseAppId, kTestAppId); }
-std::string SDKConfig::BannerID1() { return Pick(kReleaseBanner, kTestBanner[0]); }
-std::string SDKConfig::InterstitialAdID1() { return Pick(kReleaseInterstitial, kTestInterstitial[0]); }
-std::string SDKConfig::RewardedAdID1() { return Pick(kReleaseRewarded, kTestRewarded[0]); }
-std::string SDKConfig::PackageName() { return Pick(kReleasePackage, kTestPackage); }
-std::string SDKConfig::VideoAds_GameId() { return Pick("5187342", "1000001"); }
-std::string SDKConfig::VideoAds_InterstitialAdID1() {
-    return Pick("Interstitial_Strike", "Interstitial_Test");
-}
-std::string SDKConfig::VideoAds_RewardedAdID1() { return Pick("Rewarded_Strike", "Rewarded_Test"); }
-std::optional<std::string> SDKConfig::BannerID2() { return TestOnly(kTestBanner[1]); }
-std::optional<std::string> SDKConfig::BannerID3() { return TestOnly(kTestBanner[2]); }
-std::optional<std::string> SDKConfig::InterstitialAdID2() { return TestOnly(kTestInterstitial[1]); }
-std::optional<std::string> SDKConfig::InterstitialAdID3() { return TestOnly(kTestInterstitial[2]); }
-std::optional<std::string> SDKConfig::RewardedAdID2() { return TestOnly(kTestRewarded[1]); }
-std::optional<std::string> SDKConfig::RewardedAdID3() { return TestOnly(kTestRewarded[2]); }
+std::string SDKConfig::AppID() { return Pick("Appid"); }
+std::string SDKConfig::BannerID1() { return Pick("BannerID1"); }
+std::string SDKConfig::InterstitialAdID1() { return Pick("InterstitialAdID1"); }
+std::string SDKConfig::RewardedAdID1() { return Pick("RewardedAdID1"); }
+std::string SDKConfig::PackageName() { return Pick("PackageName"); }
+std::string SDKConfig::VideoAds_GameId() { return Pick("VideoAds_GameId"); }
+std::string SDKConfig::VideoAds_InterstitialAdID1() { return Pick("VideoAds_InterstitialAdID1"); }
+std::string SDKConfig::VideoAds_RewardedAdID1() { return Pick("VideoAds_RewardedAdID1"); }
+std::optional<std::string> SDKConfig::BannerID2() { return TestOnly("BannerID2"); }
+std::optional<std::string> SDKConfig::BannerID3() { return TestOnly("BannerID3"); }
+std::optional<std::string> SDKConfig::InterstitialAdID2() { return TestOnly("InterstitialAdID2"); }
+std::optional<std::string> SDKConfig::InterstitialAdID3() { return TestOnly("InterstitialAdID3"); }
+std::optional<std::string> SDKConfig::RewardedAdID2() { return TestOnly("RewardedAdID2"); }
+std::optional<std::string> SDKConfig::RewardedAdID3() { return TestOnly("RewardedAdID3"); }
+std::string SDKConfig::Url_Privacy() { return Pick("Url_Privacy"); }
+std::string SDKConfig::ServiceLink() { return Pick("ServiceLink"); }
+std::string SDKConfig::AdNetworkPrivacy() { return Pick("AdNetworkPrivacy"); }
+std::string SDKConfig::VideoNetworkPrivacy() { return Pick("VideoNetworkPrivacy"); }
+std::string SDKConfig::StoreWebDetails() { return Pick("StoreWebDetails"); }
 
 void SDKConfig::DescribeStatics(eng::ClassFieldsBuilder& f) {
     f.Field("IsTest", &IsTest, false);

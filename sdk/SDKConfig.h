@@ -1,6 +1,7 @@
 #pragma once
 // The SDK's built-in identifiers and the one switch read at start-up from the packaged
-// "appConfig.json": test or release advertising units, and whether the debug log is on.
+// "appConfig.json": test or release advertising units, and whether the debug log is on. The
+// identifiers themselves are settings (data/services.json).
 
 #include <cstddef>
 #include <optional>
@@ -48,8 +49,14 @@ public:
     static std::optional<std::string> RewardedAdID2();
     static std::optional<std::string> RewardedAdID3();
 
-    static constexpr std::string_view Url_Privacy = "https://privacy.nightowl-works.example/policy";
-    static constexpr std::string_view ServiceLink = "https://privacy.nightowl-works.example/terms";
+    /// The maker's privacy page and terms of service.
+    static std::string Url_Privacy();
+    static std::string ServiceLink();
+    /// The two advertising networks' privacy policies, shown in the consent dialog.
+    static std::string AdNetworkPrivacy();
+    static std::string VideoNetworkPrivacy();
+    /// The app store's web page of an app's details, the package name to be appended.
+    static std::string StoreWebDetails();
 
     static void DescribeStatics(eng::ClassFieldsBuilder& f);
 };

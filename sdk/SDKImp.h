@@ -1,10 +1,9 @@
 #pragma once
-// The game's implementation of the SDK callbacks. Stand-in: it logs the fetch and reads no remote
-// value until the remote configuration is built.
+// The game's implementation of the SDK callbacks: it logs the remote value "Key".
 
 #include "sdk/ISDK.h"
 
 class SDKImp : public ISDK {
 public:
-    void FetchRemoteConfigSuccess() override;
+    void FetchRemoteConfigSuccess(CloudRemoteConfig& config) override;
 };

@@ -6,8 +6,8 @@
 
 class SdkTools {
 public:
-    /// The phone's side of the store and share requests. The Android host installs its own; the
-    /// desktop stand-in has no store client and only logs the address it would open.
+    /// The phone's side of the store and share requests. Members left empty go to the installed
+    /// Android host service (eng::Services::Host), or are only logged without one.
     struct Host {
         /// Whether the package manager has a launch intent for `package`.
         std::function<bool(const std::string& package)> hasLaunchIntent;
@@ -25,7 +25,7 @@ public:
 
     /// A read-only file packaged with the app (on the desktop: under the data folder).
     static std::string GetDataFilePath(const std::string& fileName);
-    /// A writable data file: next to the data folder, in its parent.
+    /// A writable data file: in the user's data folder of the game (eng::UserDataDir).
     static std::string PathForFile(const std::string& fileName);
 
     static void Rate(const std::string& package);
@@ -34,6 +34,9 @@ public:
     static bool ChecakPacakge(const std::string& packageName);
     /// The store client's page when it is installed, else the market address in the browser.
     static void OpenGooglePlay(const std::string& package);
+
+    /// The store's web page of an app's details, the package name to be appended.
+    static std::string StoreDetailsAddress();
 
     static constexpr const char* kStoreClient = "com.android.vending";
     static constexpr const char* kProductName = "Strike Force";

@@ -11,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Services.h"
 #include "engine/store/KeyValueStore.h"
 #include "missions/LevelModeManager.h"
 
@@ -79,6 +80,14 @@ bool RunnerCore::Boot(RunOutcome& outcome, const std::function<bool(RunOutcome&)
     if (frontEnd && !frontEnd(outcome)) return false;
     // A script (run by this step) replaces the front end's input: scripted runs are reproducible.
     if (!PrepareContentAndStore(options, outcome)) return false;
+    // The phone's services: the desktop's stand-ins, or the scripted ones (no clock of their own, no
+    // files) for headless runs.
+    eng::Services::LoadConfig();
+    if (!eng::Services::InstallAll(options.headless ? "scripted" : "local")) {
+        outcome = {kRunBadContent, "cannot set up the phone's services (see the log)"};
+        return false;
+    }
+    eng::Services::InstallOverlayDrawing();
     if (options.autoplay != 0)
         driver =
             std::make_unique<AutoPlayer>(options.autoplay == 2 ? AutoPlayStyle::Lose : AutoPlayStyle::Win);
@@ -122,7 +131,10 @@ bool RunnerCore::Step(double seconds, RunOutcome& outcome) {
     eng::Engine::Frame(seconds);
     // Answers of the HTTP client are delivered here, on the main thread, between frames.
     eng::Http().Poll();
+    // The services' answers (ad client executor, remote configuration) and clicks on their dialogs.
+    eng::Services::Poll();
     ++frameCount;
+    if (eng::IAndroidHost* host = eng::Services::Host(); host && host->QuitRequested()) return false;
     // The first frame runs the menu's start; the mission choice and load follow, as from the hub.
     if (frameCount == 1) {
         ApplyMissionChoice();
@@ -139,6 +151,7 @@ void RunnerCore::Finish(RunOutcome& outcome) {
     driver.reset();
     eng::Store().Save();
     eng::Engine::Reset();
+    eng::Services::UninstallAll();
     eng::SetLogSink(std::move(previousSink));
     if (outcome.code == kRunOk && errorCount > 0)
         outcome = {kRunBadContent, std::to_string(errorCount) + " content error(s) logged"};

@@ -15,6 +15,8 @@
 #include <set>
 
 #include "TestProcess.h"
+#include "engine/store/KeyValueStore.h"
+#include "sdk/AdMgr.h"
 #include "tests/support/ScratchDataDir.h"
 
 namespace {
@@ -82,6 +84,17 @@ protected:
     /// A level mission on map 1 for `frames` frames, optionally with an input script; its last frame.
     std::optional<Picture> Shot(const std::string& name, int frames, const std::string& script = {}) {
         const fs::path png = scratch / (name + ".png");
+        // A returning player: the terms were accepted and the privacy question settled on an earlier
+        // run, so no first-run dialog covers the mission.
+        fs::create_directories(scratch / "strikesquad");
+        std::ofstream(scratch / "strikesquad" / "consent.json")
+            << R"({"termsAccepted": true, "sections": {}})";
+        eng::KeyValueStore& store = eng::Store();
+        store.Close();
+        EXPECT_TRUE(store.Open((scratch / "store.db").string()));
+        store.SetInt(AdMgr::SureEU, 1);
+        EXPECT_TRUE(store.Save());
+        store.Close();
         std::vector<std::string> args = {game,
                                          "--store",
                                          (scratch / "store.db").string(),

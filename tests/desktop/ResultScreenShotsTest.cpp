@@ -83,6 +83,9 @@ protected:
         options.mode = 8;  // LevelMode
         options.level = 1;
         options.memoryStore = true;
+        // The phone's services as the tests script them: nothing written to the user's folder, and no
+        // first-run terms dialog over the screens photographed here.
+        options.headless = true;
         RunnerCore core(options);
         RunOutcome outcome;
         const bool booted = core.Boot(outcome, [](RunOutcome& o) {

@@ -33,6 +33,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UITweener.h"
 #include "fpkit/ObjectPool.h"
 #include "fpkit/Projectile.h"
 #include "missions/BreakBombModeManager.h"
@@ -184,7 +187,13 @@ protected:
         line->SetActive(false);
         res->lineEf = line->transform();
         GamePlayR::gameRes = res;
-        games->AddComponent<QDT>();
+        // The notices the enemies raise, with the widgets a hit, a kill and a head shot show.
+        QDT* notices = games->AddComponent<QDT>();
+        notices->enemyBlood = Node("EnemyBlood", {}, games)->AddComponent<eng::UISlider>();
+        notices->coinsLabel = Node("Coins", {}, games)->AddComponent<eng::UILabel>();
+        eng::GameObject* headShot = Node("HeadShot", {}, games);
+        notices->headShot = headShot->AddComponent<eng::TweenAlpha>();
+        headShot->SetActive(false);
         modes = eng::GameObject::Create("Modes");
         modes->AddComponent<LevelModeManager>();
         modes->AddComponent<BreakBombModeManager>();
@@ -846,7 +855,7 @@ TEST_F(TerroristTest, EachClassDiesOnceWithTheRewardAndCountsForItsOwnMode) {
                 // A weapon's body hit and a barrel's blast amount: one body hit each.
                 torso->SendMessageUpwards("ApplyDamage", false);
                 EXPECT_EQ(t->blood, 50.0f);
-                EXPECT_TRUE(Since(mark, "QDT: enemy health 0.5")) << log.All();
+                EXPECT_EQ(QDT::qdt->enemyBlood->value, 0.5f) << "the health bar shows what is left";
                 EXPECT_EQ(t->roleState, RoleState::Fighting);
                 eng::Animator* animator = object->GetComponent<eng::Animator>();
                 Frame();
@@ -861,8 +870,9 @@ TEST_F(TerroristTest, EachClassDiesOnceWithTheRewardAndCountsForItsOwnMode) {
             EXPECT_EQ(*c.heads, headShot ? 1 : 0);
             const int hits = headShot ? 1 : 2;
             EXPECT_EQ(GameManagerR::rewardCoins, 20 * hits);  // twice 10 coins a bullet, per hit
-            EXPECT_TRUE(Since(mark, "QDT: +" + std::to_string(20 * hits) + " Coins")) << log.All();
-            EXPECT_EQ(Since(mark, "QDT: head shot"), headShot);
+            EXPECT_EQ(QDT::qdt->coinsLabel->text, "+" + std::to_string(20 * hits) + " Coins");
+            EXPECT_EQ(QDT::qdt->headShot->gameObject()->activeSelf(), headShot);
+            QDT::qdt->headShot->gameObject()->SetActive(false);
             EXPECT_EQ(object->tag, "GangstersDeath");
             EXPECT_TRUE(checkRan(c.manager, c.nextWave, mark)) << log.All();
             forgetWaves();

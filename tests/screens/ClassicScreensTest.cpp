@@ -29,6 +29,8 @@
 #include "screens/ShowMessage.h"
 #include "screens/UpgradePopups.h"
 #include "screens/WeaponOffers.h"
+#include "sdk/AdMgr.h"
+#include "sdk/SDKMgr.h"
 
 namespace {
 
@@ -292,6 +294,10 @@ TEST_F(ClassicScreensTest, TheTryGunIsALoanForTheMissionSceneAndLeavesTheStoredS
     const int storedMain = eng::Store().GetInt("P.curSelectedMainGun", -1);
     const int storedSub = eng::Store().GetInt("P.curSelectedSubGun", -1);
 
+    // The test's ad client never fills a video; without the ad layer the SDK facade grants at once,
+    // and these screens' grant path is tested through it (the video itself is the SDK's to test).
+    if (AdMgr* ads = AdMgr::Current()) eng::Destroy(ads->gameObject());
+    eng::Engine::Frame(1.0 / 60.0);
     offer->TryGun();  // without a reward manager the facade grants at once
     EXPECT_EQ(Player().curSelectedMainGun, offer->curGun);
     EXPECT_EQ(Player().curSelectedSubGun, offer->curGun);

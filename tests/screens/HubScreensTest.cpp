@@ -34,6 +34,8 @@
 #include "screens/ScreenOps.h"
 #include "screens/ShowMessage.h"
 #include "screens/StoreVesk.h"
+#include "sdk/AdMgr.h"
+#include "sdk/SDKMgr.h"
 
 namespace {
 
@@ -342,6 +344,10 @@ TEST_F(HubScreensTest, TheMapPickerChoosesAMapWithoutAnOwnedTest) {
 
 TEST_F(HubScreensTest, TheVideoButtonsGrantCoinsThroughTheSdkRewardOnce) {
     Frames(60);
+    // The test's ad client never fills a video; without the ad layer the SDK facade grants at once,
+    // and these screens' grant path is tested through it (the video itself is the SDK's to test).
+    if (AdMgr* ads = AdMgr::Current()) eng::Destroy(ads->gameObject());
+    Frames(1);
     Player().setCoins(100);
     Click("UI Root/Menu/GetFreeCoinsBtn");
     EXPECT_EQ(Player().coins(), 5100);

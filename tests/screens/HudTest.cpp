@@ -254,7 +254,9 @@ TEST_F(HudTest, TheReadoutsShowStockHealthAndTheRowsOfEachMode) {
         hud->updatePlayData();
         EXPECT_EQ(kills->text, c.kills);
         EXPECT_EQ(rows(), c.rows);
-        if (*c.level) EXPECT_EQ(lv->text, c.level);
+        if (*c.level) {
+            EXPECT_EQ(lv->text, c.level);
+        }
         EXPECT_EQ(task->text, c.task);
     }
     Mission(GameMode::MixedMode);

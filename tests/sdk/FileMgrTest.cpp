@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/Analytics.h"
 #include "sdk/FileMgr.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDataDir.h"
@@ -39,6 +40,11 @@ TEST_F(FileMgrTest, FailedReadsAndWritesAreLoggedAndLeaveTheOldFile) {
     EXPECT_FALSE(files.SaveFile(Bytes{'a'}, folder.File("no-such-folder/file")));
     EXPECT_TRUE(log.Contains("FileMgr: SaveFile Error:")) << log.All();
     EXPECT_FALSE(files.Exists(folder.File("no-such-folder/file")));
+    // The cloud check has not ended here: the failure events wait in the queue, in raising order.
+    const std::vector<EventName> expected{
+        "FireMgr_ReadFile_Failed", "FireMgr_ReadFile_Failed_std.filesystem.filesystem_error",
+        "FireMgr_SaveFile_Failed", "FireMgr_SaveFile_Failed_std.ios_base.failure"};
+    EXPECT_EQ(Analytics::EventList, expected);
 
     // A write that cannot finish leaves the old file whole: here the temporary cannot be made.
     const std::string kept = folder.File("kept.xml");

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
+#include "sdk/Analytics.h"
 #include "sdk/HttpDownload.h"
 #include "tests/sdk/SdkTest.h"
 #include "tests/support/LogCapture.h"
@@ -159,6 +160,10 @@ TEST_F(HttpDownloadTest, GetDataHandsOverTheBytesOrNothing) {
         server.Url("/missing"), [&](const std::optional<Bytes>& bytes) { got = bytes; }, Loopback());
     PollUntil([&] { return got.has_value(); });
     EXPECT_FALSE(got->has_value());
+    ASSERT_EQ(Analytics::EventList.size(), 3u);  // queued: the cloud check has not ended here
+    EXPECT_EQ(Analytics::EventList[0], "HttpDownload_Success");
+    EXPECT_EQ(Analytics::EventList[1], "HttpDownload_Failed");
+    EXPECT_TRUE(Analytics::EventList[2]->starts_with("HttpDownload_Failed_")) << *Analytics::EventList[2];
 }
 
 }  // namespace

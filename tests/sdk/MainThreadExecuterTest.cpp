@@ -20,6 +20,12 @@ namespace {
 
 class MainThreadExecuterTest : public sdktest::SdkTest {};
 
+eng::Routine TwoSteps(int* steps) {
+    ++*steps;
+    co_await eng::NextFrame();
+    ++*steps;
+}
+
 TEST_F(MainThreadExecuterTest, RunsInPostingOrderAndLeavesNewPostsForTheNextFrame) {
     std::vector<std::string> ran;
     MainThreadExecuter* executer = MainThreadExecuter::Instance();
@@ -130,6 +136,24 @@ TEST_F(MainThreadExecuterTest, EverySdkStartMakesSureTheDispatcherExists) {
         eng::Destroy(object);
         Frames(1);
     }
+}
+
+TEST_F(MainThreadExecuterTest, ARoutineStartsOnTheDispatcherOnlyWhenOneIsRegistered) {
+    int steps = 0;
+    MainThreadExecuter* executer = MainThreadExecuter::Instance();
+    executer->enabled = false;  // no dispatcher registered now
+    testsupport::LogCapture log;
+    executer->executeRoutine(TwoSteps(&steps));
+    EXPECT_FALSE(MainThreadExecuter::FrameQueued());
+    EXPECT_TRUE(log.Lines().empty()) << log.All();
+
+    MainThreadExecuter* next = MainThreadExecuter::Instance();
+    next->executeRoutine(TwoSteps(&steps));
+    EXPECT_EQ(steps, 0) << "started from the frame queue, not at the call";
+    Frames(1);
+    EXPECT_EQ(steps, 1);
+    Frames(2);
+    EXPECT_EQ(steps, 2);
 }
 
 }  // namespace

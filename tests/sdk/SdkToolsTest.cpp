@@ -77,11 +77,45 @@ TEST_F(SdkToolsTest, SharingSendsTheStoreLinkAndAFailingHostIsOnlyLogged) {
     SdkTools::SetHost({});
 }
 
-TEST_F(SdkToolsTest, WritableFilesGoInTheDataFoldersParent) {
+TEST_F(SdkToolsTest, WritableFilesGoInTheUsersDataFolder) {
     testsupport::ScratchDataDir data("sdk_paths");
-    const std::string parent = data.Path().parent_path().string();
-    EXPECT_EQ(SdkTools::PathForFile("RemoteSelfAdsXMLData"), parent + "/RemoteSelfAdsXMLData");
+    sdktest::UserDataHome home;
+    EXPECT_EQ(SdkTools::PathForFile("RemoteSelfAdsXMLData"),
+              home.Path().string() + "/strikesquad/RemoteSelfAdsXMLData");
     EXPECT_EQ(SdkTools::GetDataFilePath("appConfig.json"), data.Path().string() + "/appConfig.json");
+}
+
+}  // namespace
+
+namespace {
+
+class SdkToolsHostTest : public sdktest::SdkServicesTest {};
+
+TEST_F(SdkToolsHostTest, OnlyWellFormedPackagesReachTheHostAndTheDesktopOpensTheWebPage) {
+    for (const char* bad : {"", "game", "com..x", "com.example.game&id=evil", "../x", "com.example/../x",
+                            "com.example game", "com.example.game\"; rm -rf ~", "1com.example"}) {
+        SCOPED_TRACE(bad);
+        testsupport::LogCapture log;
+        SdkTools::Rate(bad);
+        SdkTools::Download(bad);
+        SdkTools::ShareOther(bad);
+        EXPECT_TRUE(host->Calls().empty()) << host->Calls().front().op;
+        EXPECT_EQ(log.Errors(), 3) << log.All();
+    }
+    // No store client and no market addresses on the desktop: the https page opens, and nothing is refused.
+    testsupport::LogCapture log;
+    SdkTools::Rate("org.example.game");
+    EXPECT_EQ(log.Errors(), 0) << log.All();
+    const auto calls = host->Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().op, "OpenURL");
+    EXPECT_EQ(calls.back().args,
+              std::vector<std::string>{"https://store.example.com/store/apps/details?id=org.example.game"});
+    EXPECT_TRUE(calls.back().accepted);
+
+    SdkTools::ShareOther("org.example.game");
+    ASSERT_EQ(host->Calls().back().op, "StartChooser");
+    EXPECT_EQ(host->Calls().back().args.front(), "Share Games");
 }
 
 }  // namespace

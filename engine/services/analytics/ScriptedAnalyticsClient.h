@@ -41,6 +41,11 @@ public:
         if (enabled) events.push_back({name, parameters});
     }
 
+    /// Forgets the events received so far.
+    void Clear() {
+        std::lock_guard lock(mutex);
+        events.clear();
+    }
     std::vector<AnalyticsEvent> Events() const {
         std::lock_guard lock(mutex);
         return events;

@@ -2,6 +2,7 @@
 
 #include "engine/services/consent/LocalConsentDialog.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,38 @@
 
 namespace eng {
 namespace {
+
+/// Lines of at most `columns` characters, broken between words (a word longer than a line stays whole).
+std::string WrapWords(const std::string& text, size_t columns) {
+    std::string out, line, word;
+    const auto flushWord = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > columns) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ' || c == '\n') {
+            flushWord();
+            if (c == '\n') {
+                out += line + "\n";
+                line.clear();
+            }
+        } else {
+            word += c;
+        }
+    }
+    flushWord();
+    return out + line;
+}
+
+/// About how many characters of a `pixels` high font fit in `width` pixels.
+size_t WrapColumns(float width, float pixels) {
+    return static_cast<size_t>(std::max(8.0f, width / (pixels * 0.55f)));
+}
 
 const char* StatusWord(ConsentStatus s) {
     return s == ConsentStatus::Yes ? "yes" : s == ConsentStatus::No ? "no" : "unknown";
@@ -186,7 +219,8 @@ void LocalConsentDialog::AppendOverlay(UIDrawList& list) const {
     for (const ConsentSection& s : content.sections) {
         const OverlayRect toggle = ToggleRect(row);
         AddOverlayLabel(list, {{d.min.x + 20.0f, toggle.min.y - 40.0f}, {d.size.x - 180.0f, 100.0f}},
-                        s.title + "\n" + s.text, 16.0f, ink);
+                        s.title + "\n" + WrapWords(s.text, WrapColumns(d.size.x - 180.0f, 16.0f)), 16.0f,
+                        ink);
         if (s.hasToggle) {
             const bool on = toggles.at(s.id);
             AddOverlayBox(list, toggle,

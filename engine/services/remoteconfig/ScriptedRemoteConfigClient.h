@@ -32,6 +32,20 @@ public:
         std::lock_guard lock(mutex);
         settings.fetchSeconds = seconds;
     }
+    /// Whether activating the fetched values fails from now on.
+    void SetActivateFails(bool fails) {
+        std::lock_guard lock(mutex);
+        activateFails = fails;
+    }
+    ServiceTask<bool> ActivateAsync() override {
+        {
+            std::lock_guard lock(mutex);
+            if (!activateFails) return LocalRemoteConfigClient::ActivateAsync();
+        }
+        auto task = ServiceTask<bool>::Make(mainThread);
+        worker.Schedule(0.0, [task] { task.Fault("the fetched values could not be activated"); });
+        return task;
+    }
     void SetThrottleSeconds(double seconds) {
         std::lock_guard lock(mutex);
         settings.throttleSeconds = seconds;
@@ -58,6 +72,7 @@ private:
     }
     std::map<std::string, std::string> serviceValues;
     FetchOutcome fetchOutcome = FetchOutcome::Values;
+    bool activateFails = false;
     std::string fetchError;
 };
 
