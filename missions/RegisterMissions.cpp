@@ -4,6 +4,7 @@
 #include "core/ExecutionOrderTable.h"
 #include "engine/scene/ClassFields.h"
 #include "missions/Bomb.h"
+#include "missions/BreakBomb.h"
 #include "missions/BreakBombModeManager.h"
 #include "missions/Egg.h"
 #include "missions/EliteQModeManager.h"
@@ -11,6 +12,7 @@
 #include "missions/GangsterQAnim.h"
 #include "missions/GangsterGunSound.h"
 #include "missions/GangsterQModeManager.h"
+#include "missions/Hostage.h"
 #include "missions/HostageRescueModeManager.h"
 #include "missions/LevelModeManager.h"
 #include "missions/NumericalBreakBombModeManager.h"
@@ -31,6 +33,7 @@ void RegisterMissions() {
                            ZombieQ>();
     RegisterComponentTypes<ZombieQAnim, ZBSound, TargetCamera, Egg, Bomb, GangsterQ, GangsterSniperQ,
                            GangsterKnifeQ, GangsterQAnim>();
+    RegisterComponentTypes<BreakBomb, Hostage>();  // the bomb and hostage missions' objects
     RegisterComponentTypes<TerroristForBreakBomb, TerroristForBreakBomb2, TerroristForLevel,
                            TerroristForResuedHostage, TerroristForResuedHostage2, TerroristForElite,
                            QGangsterSoundController, GangsterSoundControllerNew>();
@@ -40,6 +43,7 @@ void RegisterMissions() {
     eng::RegisterClassFields<GangsterQModeManager>("GangsterQModeManager");
     eng::RegisterClassFields<EliteQModeManager>("EliteQModeManager");
     eng::RegisterClassFields<ZombieQModeManager>("ZombieQModeManager");
+    eng::RegisterClassFields<Hostage>("Hostage");
     eng::RegisterClassFields<RoleI>("RoleI");
     eng::RegisterClassFields<RoleImp>("RoleImp");
     eng::RegisterClassFields<TargetCamera>("TargetCamera");

@@ -19,6 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "missions/Hostage.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/FireBtnClick.h"
@@ -30,6 +31,7 @@
 #include "player/SmoothMouseLook.h"
 #include "player/WeaponEffects.h"
 #include "screens/PlayUI.h"
+#include "screens/QDT.h"
 
 ENG_DESCRIBE(WeaponBehavior) {
     d.Field("playerObj", &WeaponBehavior::playerObj);
@@ -789,16 +791,36 @@ void WeaponBehavior::HideWp() {
 }
 
 bool WeaponBehavior::BreakBombAndRescueHostage() {
-    const ModeRow* mode = ModeTable::Current();
-    if (!mode || mode->missionTarget.empty()) return false;
+    const int mode = GameR::modeManager ? GameR::modeManager->getCurMode() : -1;
+    const bool bombs = mode == GameMode::BreakBomb;
+    if (!bombs && mode != GameMode::HostageRescue) return false;
+    bool& barFlag = bombs ? BreakBombModeManager::breakingBomb : HostageRescueModeManager::rescueingHostag;
+    const auto showBar = [bombs](bool show, eng::Transform* target) {
+        QDT* q = QDT::qdt.Get();
+        if (!q) return;
+        if (bombs)
+            q->ShowBreakBomb(show, target);
+        else
+            q->ShowRescueHostage(show, target);
+    };
     eng::RaycastHit hit;
     const glm::vec3 origin = mainCamTransform ? mainCamTransform->position() : transform()->position();
-    const bool onTarget = eng::Physics::Raycast(origin, SprayDirection(), hit, range, bulletMask) &&
-                          hit.gameObject && hit.gameObject->CompareTag(mode->missionTarget);
+    bool onTarget = eng::Physics::Raycast(origin, SprayDirection(), hit, range, bulletMask) &&
+                    hit.gameObject && hit.gameObject->CompareTag(bombs ? "BombBreak" : "Hostage");
+    if (onTarget && !bombs) {
+        // A hostage already freed takes no second rescue.
+        const Hostage* h = hit.gameObject->GetComponentInParent<Hostage>();
+        onTarget = h && !h->bRescued;
+    }
+    aimingAtMissionTarget = onTarget;
     if (onTarget) {
-        aimingAtMissionTarget = true;
+        showBar(true, hit.transform);
+        barFlag = true;
         return true;
     }
-    aimingAtMissionTarget = false;
+    if (barFlag) {
+        showBar(false, nullptr);
+        barFlag = false;
+    }
     return false;
 }

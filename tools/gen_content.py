@@ -1240,13 +1240,15 @@ def level_manager():
 
 
 def break_bomb_manager():
-    """The bomb-defusal mission's manager."""
-    return comp("BreakBombModeManager")
+    """The bomb-defusal mission's manager: its gangsters, and the bomb it places."""
+    return comp("BreakBombModeManager", **gangster_templates("TerroristForBreakBomb2"),
+                bombPref="templates/missions/BreakBomb.json")
 
 
 def hostage_rescue_manager():
-    """The hostage-rescue mission's manager."""
-    return comp("HostageRescueModeManager")
+    """The hostage-rescue mission's manager: its gangsters, and the hostage it places."""
+    return comp("HostageRescueModeManager", **gangster_templates("TerroristForResuedHostage2"),
+                hostagePref="templates/missions/Hostage.json")
 
 
 def competitive_manager():

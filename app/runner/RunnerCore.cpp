@@ -71,6 +71,7 @@ RunnerCore::~RunnerCore() {
 
 bool RunnerCore::Boot(RunOutcome& outcome, const std::function<bool(RunOutcome&)>& frontEnd) {
     eng::Engine::Reset();
+    if (options.seed) eng::Random::InitState(*options.seed);
     RegisterGame();
     if (!InstallPlatform("null")) {
         outcome = {kRunBadContent, "cannot set up the engine's input, physics and renderer"};
@@ -87,6 +88,9 @@ bool RunnerCore::Boot(RunOutcome& outcome, const std::function<bool(RunOutcome&)
         return false;
     }
     eng::Services::InstallOverlayDrawing();
+    if (options.autoplay != 0)
+        driver =
+            std::make_unique<AutoPlayer>(options.autoplay == 2 ? AutoPlayStyle::Lose : AutoPlayStyle::Win);
     if (!eng::SceneManager::LoadScene(kMenuScene)) {
         outcome = {kRunBadContent, std::string("cannot load the menu scene \"") + kMenuScene + "\""};
         return false;
@@ -116,6 +120,14 @@ bool RunnerCore::StartSceneLoad(RunOutcome& outcome) const {
 }
 
 bool RunnerCore::Step(double seconds, RunOutcome& outcome) {
+    // The driver's input for this frame is queued before the frame takes its input.
+    if (driver) {
+        driver->Tick();
+        if (driver->action() != lastAction) {
+            lastAction = driver->action();
+            eng::Log("autoplay: " + lastAction);
+        }
+    }
     eng::Engine::Frame(seconds);
     // Answers of the HTTP client are delivered here, on the main thread, between frames.
     eng::Http().Poll();
@@ -136,6 +148,7 @@ bool RunnerCore::Step(double seconds, RunOutcome& outcome) {
 void RunnerCore::Finish(RunOutcome& outcome) {
     if (finished) return;
     finished = true;
+    driver.reset();
     eng::Store().Save();
     eng::Engine::Reset();
     eng::Services::UninstallAll();

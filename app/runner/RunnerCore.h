@@ -4,8 +4,10 @@
 // after the menu's first frame, the scene-load poll) and the end of the run.
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "app/runner/AutoPlay.h"
 #include "app/runner/RunnerOptions.h"
 #include "engine/log/Log.h"
 
@@ -41,6 +43,8 @@ public:
     /// ends with kRunBadContent. Idempotent.
     void Finish(RunOutcome& outcome);
     int errorLines() const { return errorCount; }
+    /// The --autoplay driver, or null without the option.
+    const AutoPlayer* autoPlayer() const { return driver.get(); }
 
 private:
     bool StartSceneLoad(RunOutcome& outcome) const;
@@ -52,4 +56,6 @@ private:
     bool finished = false;
     int errorCount = 0;
     int frameCount = 0;
+    std::unique_ptr<AutoPlayer> driver;
+    std::string lastAction;  // the driver's last logged action: a line is logged when it changes
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -37,7 +38,7 @@ constexpr TextOption kTextOptions[] = {
     {"--screenshot", &RunnerOptions::screenshotFile},
 };
 // Options whose value is checked (TakeChecked).
-constexpr const char* kCheckedOptions[] = {"--frames", "--seconds", "--mode", "--level"};
+constexpr const char* kCheckedOptions[] = {"--frames", "--seconds", "--mode", "--level", "--seed"};
 
 bool IsValueOption(const std::string& a) {
     for (const TextOption& o : kTextOptions)
@@ -60,6 +61,14 @@ bool TakeChecked(const std::string& a, const std::string& v, bool& framesGiven, 
         if (!ParseInt(v, o.level) || o.level < 1 || o.level > kMaxLevel)
             error = "--level expects a level number from 1 to " + std::to_string(kMaxLevel) + ", got \"" + v +
                     "\"";
+    } else if (a == "--seed") {
+        unsigned long long seed = 0;
+        const char* end = v.data() + v.size();
+        const auto [ptr, ec] = std::from_chars(v.data(), end, seed);
+        if (v.empty() || ec != std::errc() || ptr != end || seed > UINT32_MAX)
+            error = "--seed expects a whole number from 0 to 4294967295, got \"" + v + "\"";
+        else
+            o.seed = static_cast<uint32_t>(seed);
     } else if (framesGiven) {
         error = "give either --frames or --seconds, once";
     } else if (a == "--frames") {
@@ -98,10 +107,14 @@ bool TakeValue(const std::string& a, const std::string& v, bool& framesGiven, Ru
 std::string RunnerUsage() {
     return "usage: game [--headless] [--scene NAME] [--mode MODE] [--level N] [--frames N | --seconds S]\n"
            "            [--data DIR] [--store FILE] [--script FILE] [--screenshot FILE]\n"
+           "            [--autoplay [win|lose]] [--seed N]\n"
            "       game --help | -h (this text)\n"
            "  --headless    no window: frames on a fixed 60 Hz clock, the log on stderr (120 frames by "
            "default)\n"
-           "  --screenshot  the desktop game only: a PNG of the last frame";
+           "  --screenshot  the desktop game only: a PNG of the last frame\n"
+           "  --autoplay    a driver plays the mission: shoots the enemies it sees, walks to bombs and\n"
+           "                hostages; \"lose\" stands still\n"
+           "  --seed        start the random source from N (the same seed and script repeat a run)";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
@@ -111,6 +124,13 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         const std::string& a = args[i];
         if (a == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (a == "--autoplay") {
+            // The style word is optional: "--autoplay" alone plays to win.
+            o.autoplay = 1;
+            if (i + 1 < args.size() && (args[i + 1] == "win" || args[i + 1] == "lose"))
+                o.autoplay = args[++i] == "win" ? 1 : 2;
             continue;
         }
         if (!IsValueOption(a)) {

@@ -2,6 +2,7 @@
 // The command line both runners take: the headless runner (--headless) and the desktop game read
 // the same options with one parser, so a run started one way can be repeated the other.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct RunnerOptions {
     std::string scriptFile;      // input script (engine/input/InputScript.h); empty: no input
     std::string screenshotFile;  // desktop only: PNG of the last frame (after --frames N), then quit
     bool memoryStore = false;    // tests and benchmarks: no file at all
+    // --autoplay [win|lose]: the player-side driver plays the mission (app/runner/AutoPlay.h); "lose"
+    // stands still. 0 off, 1 win, 2 lose (the values of AutoPlayStyle).
+    int autoplay = 0;
+    std::optional<uint32_t> seed;  // --seed N: the random source restarts from N once the engine is up
 };
 
 /// Parses the command line (without argv[0]). Absent, with `error` set, on a bad argument:
