@@ -72,10 +72,11 @@ TEST_F(HostageModeTest, EachLevelPlacesItsHostagesLyingOnDistinctPoints) {
         EXPECT_FLOAT_EQ(HostageRescueModeManager::timeLimit, row.timeLimit);
         const std::vector<Hostage*> placed = Hostages();
         ASSERT_EQ(placed.size(), static_cast<size_t>(row.hostages));
-        if (placed.size() == 2)
+        if (placed.size() == 2) {
             EXPECT_GT(RoleRules::Distance2Pos(placed[0]->transform()->position(),
                                               placed[1]->transform()->position()),
                       1.0f);
+        }
     }
     Frames(10);
     for (const Hostage* h : Hostages()) {
