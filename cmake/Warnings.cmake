@@ -12,6 +12,8 @@ if(GAME_SANITIZE)
 endif()
 
 # The fuzz targets' own link adds libFuzzer's main; everything else is only instrumented.
+# clang 14 cannot emit the function-type check's prologue for split coroutines ("cannot represent a
+# difference across sections"), so the fuzz build leaves that one check out.
 if(GAME_BUILD_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()

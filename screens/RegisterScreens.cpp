@@ -22,6 +22,9 @@
 #include "screens/StoreVesk.h"
 #include "screens/UpgradePopups.h"
 #include "screens/WeaponOffers.h"
+#include "sdk/Ads.h"
+#include "sdk/SDKConfig.h"
+#include "sdk/SDKMgr.h"
 
 namespace {
 
@@ -37,6 +40,10 @@ void BindHubScreenOps() {
     ScreenOps::Bind("ExitVesk.ShowExit", [](bool b) {
         if (ExitVesk* s = ExitVesk::exitScript.Get()) s->ShowExit(b);
     });
+    // The result and pause screens' share, rate and free-coins buttons reach the SDK facade.
+    ScreenOps::Bind("SDKMgr.ShareOther", [](bool) { SDKMgr::ShareOther(SDKConfig::PackageName()); });
+    ScreenOps::Bind("SDKMgr.Rate", [](bool) { SDKMgr::Rate(SDKConfig::PackageName()); });
+    ScreenOps::Bind("RewardVideoAds.ShowRewordAds", [](bool) { RewardVideoAds::ShowRewordAds(); });
 }
 
 // The operations the router and the top bar reach, on each screen's class-level instance. Screens

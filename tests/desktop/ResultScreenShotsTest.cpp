@@ -72,11 +72,15 @@ protected:
                                const std::string& nextScene) {
         setenv("DISPLAY", server->display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        eng::GlHiddenContext context;
-        std::string error;
-        if (!context.Create(kWidth, kHeight, error)) {
-            noGl = error;
-            return std::nullopt;
+        // One GL context for both results: a second start of the window system in the same process is
+        // not always granted.
+        if (!context) {
+            context = std::make_unique<eng::GlHiddenContext>();
+            std::string error;
+            if (!context->Create(kWidth, kHeight, error)) {
+                noGl = error;
+                return std::nullopt;
+            }
         }
         RunnerOptions options;
         options.scene = "map1";
@@ -140,6 +144,7 @@ protected:
     testsupport::ScratchFolder folder{"result_shots"};
     const fs::path& scratch = folder.Path();
     std::unique_ptr<desktoptest::XvfbServer> server;
+    std::unique_ptr<eng::GlHiddenContext> context;  // before the server goes
     std::string noGl;
 };
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ScreensTestSupport.h"
 #include "core/AsyncSceneLoad.h"
@@ -35,6 +37,7 @@
 #include "screens/ShowMessage.h"
 #include "screens/StoreVesk.h"
 #include "sdk/AdMgr.h"
+#include "sdk/SDKConfig.h"
 #include "sdk/SDKMgr.h"
 
 namespace {
@@ -371,6 +374,34 @@ TEST_F(HubScreensTest, TheFreeCoinsTestButtonPaysOnlyInTheDevelopmentEditor) {
     host->SetPlatform(eng::PlatformKind::Editor);
     Click(kStore + "/ShopTab/FreeCoinsBtn");
     EXPECT_EQ(Player().coins(), 10000100);
+}
+
+}  // namespace
+
+namespace {
+
+// The result and pause screens' share and rate buttons reach the SDK facade through their named
+// operations, and so the host: a share chooser and a view intent for the game's own package.
+TEST_F(HubScreensTest, TheShareAndRateOperationsReachTheHostForTheGamesPackage) {
+    ASSERT_TRUE(eng::Services::InstallHost("scripted"));
+    auto* host = dynamic_cast<eng::LocalAndroidHost*>(eng::Services::Host());
+    ASSERT_TRUE(host);
+    auto ops = [&] {
+        std::vector<std::string> names;
+        for (const eng::HostCall& call : host->Calls()) names.push_back(call.op);
+        return names;
+    };
+    ScreenOps::Call("SDKMgr.ShareOther");
+    const std::vector<std::string> shared = ops();
+    EXPECT_NE(std::find(shared.begin(), shared.end(), "StartChooser"), shared.end());
+    const size_t before = host->Calls().size();
+    ScreenOps::Call("SDKMgr.Rate");
+    ASSERT_GT(host->Calls().size(), before);
+    bool namesPackage = false;
+    for (size_t i = before; i < host->Calls().size(); ++i)
+        for (const std::string& arg : host->Calls()[i].args)
+            namesPackage = namesPackage || arg.find(SDKConfig::PackageName()) != std::string::npos;
+    EXPECT_TRUE(namesPackage) << "the rate opens the game's own store page";
 }
 
 }  // namespace
