@@ -1,12 +1,13 @@
 // How a mission frame grows with its enemies: 10, 50 and 200 zombies, and as many terrorists, on
 // map1, spawned straight through the elite manager's spawn operations (MakeZombie, MakeGangster) at
 // points of the navigation mesh around the map's free points, on the headless runner (null
-// renderer, Bullet, Recast/Detour, 60 Hz clock). The sniper mission hosts them: its own manager
-// spawns nothing there, so the enemies measured are exactly those spawned. The player stands where
-// the mission put him and is kept alive, so the enemies keep finding, chasing and attacking him.
+// renderer, Bullet, Recast/Detour, 60 Hz clock). The elite mission hosts them: its own first wave
+// (2 to 4 enemies) stays, and as nobody dies no later wave clears the field, so the enemies measured
+// are those spawned plus that wave (counted in `enemies`). The player stands where the mission put
+// him and is kept alive, so the enemies keep finding, chasing and attacking him.
 //
 // Reported per run, after 2 s of settling, over 10 s of frames:
-//   frame_ms                 the thread's CPU time per frame
+//   frame_ms                 wall time per frame (the reference and the split are wall times too)
 //   ai_ms nav_ms physics_ms anim_ms rest_ms   that time split by where it was spent (component hooks
 //                            booked by type, the physics step as physics)
 //   ms_per_enemy_second      frame CPU per enemy and second of play
@@ -15,8 +16,9 @@
 //   ratio                    frame_ms / ref_ms
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <glm/vec3.hpp>
 #include <random>
 #include <string>
@@ -40,12 +42,6 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kBootFrames = 150;
 constexpr int kSettleFrames = 120;
 constexpr int kMeasuredFrames = 600;
-
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 using eng::profile::Category;
 
@@ -98,7 +94,7 @@ void RunMission(benchmark::State& state, bool zombies) {
     RunnerOptions options;
     options.headless = true;
     options.scene = "map1";
-    options.mode = GameMode::SniperMode;
+    options.mode = GameMode::EliteMode;
     options.memoryStore = true;
     RunnerCore core(options);
     RunOutcome outcome;
@@ -128,12 +124,12 @@ void RunMission(benchmark::State& state, bool zombies) {
     for (auto _ : state) {
         eng::profile::Clear();
         eng::profile::SetEnabled(true);
-        const double before = ThreadCpuSeconds();
+        const auto before = std::chrono::steady_clock::now();
         for (int i = 0; i < kMeasuredFrames; ++i) {
             KeepPlayerAlive();
             core.Step(kFrame, outcome);
         }
-        cpu += ThreadCpuSeconds() - before;
+        cpu += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
         eng::profile::SetEnabled(false);
     }
     const auto totals = eng::profile::Totals();
@@ -149,7 +145,11 @@ void RunMission(benchmark::State& state, bool zombies) {
     state.counters["anim_ms"] = perFrame(Category::Animation);
     state.counters["rest_ms"] =
         frameMs - (booked - totals[static_cast<size_t>(Category::Rest)]) * 1000.0 / frames;
-    state.counters["ms_per_enemy_second"] = frameMs * 60.0 / n;
+    const int enemies =
+        static_cast<int>(eng::GameObject::FindGameObjectsWithTag(zombies ? "Zombie" : "Gangsters").size() +
+                         eng::GameObject::FindGameObjectsWithTag(zombies ? "Gangsters" : "Zombie").size());
+    state.counters["enemies"] = enemies;
+    state.counters["ms_per_enemy_second"] = frameMs * 60.0 / std::max(enemies, 1);
     RunOutcome end;
     core.Finish(end);
     eng::SetLogEnabled(true);
