@@ -398,8 +398,9 @@ TEST_F(HubScreensTest, TheShareAndRateOperationsReachTheHostForTheGamesPackage) 
     ScreenOps::Call("SDKMgr.Rate");
     ASSERT_GT(host->Calls().size(), before);
     bool namesPackage = false;
-    for (size_t i = before; i < host->Calls().size(); ++i)
-        for (const std::string& arg : host->Calls()[i].args)
+    const std::vector<eng::HostCall> calls = host->Calls();
+    for (size_t i = before; i < calls.size(); ++i)
+        for (const std::string& arg : calls[i].args)
             namesPackage = namesPackage || arg.find(SDKConfig::PackageName()) != std::string::npos;
     EXPECT_TRUE(namesPackage) << "the rate opens the game's own store page";
 }
