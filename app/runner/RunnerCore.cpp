@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/UIEventSystem.h"
 #include "missions/LevelModeManager.h"
 
 namespace {
@@ -88,6 +89,10 @@ bool RunnerCore::Boot(RunOutcome& outcome, const std::function<bool(RunOutcome&)
         return false;
     }
     eng::Services::InstallOverlayDrawing();
+    if (options.headless)
+        eng::UIEventSystem::SetOverlayPress({});  // nothing is drawn: nothing over the UI takes a press
+    else
+        eng::Services::InstallOverlayPresses();
     if (options.autoplay != 0)
         driver =
             std::make_unique<AutoPlayer>(options.autoplay == 2 ? AutoPlayStyle::Lose : AutoPlayStyle::Win);

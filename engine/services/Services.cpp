@@ -15,6 +15,7 @@
 #include "engine/services/host/LocalAndroidHost.h"
 #include "engine/services/remoteconfig/ScriptedRemoteConfigClient.h"
 #include "engine/ui/UIDrawListBuilder.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace eng {
 namespace {
@@ -187,6 +188,11 @@ void Services::InstallOverlayDrawing() {
         AppendOverlays(list);
         return list;
     });
+}
+
+void Services::InstallOverlayPresses() {
+    // What is drawn over the UI is pressed before it: a dialog's buttons, an ad's close button.
+    UIEventSystem::SetOverlayPress([](glm::vec2 pixel) { return Click(pixel); });
 }
 
 }  // namespace eng

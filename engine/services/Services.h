@@ -59,6 +59,9 @@ public:
     static bool Click(glm::vec2 pixel);
     /// Makes every frame's 2D drawing the widgets followed by AppendOverlays.
     static void InstallOverlayDrawing();
+    /// Lets what the services draw over the UI (dialogs, full-screen ads) take the presses there
+    /// first, as on a phone. The window game only: the headless runner draws nothing.
+    static void InstallOverlayPresses();
 };
 
 }  // namespace eng

@@ -28,6 +28,11 @@ struct Delivery {
 Delivery current;
 std::function<void(const std::string&)> clickCallback;
 
+std::function<bool(glm::vec2)>& OverlayPress() {
+    static std::function<bool(glm::vec2)> take;
+    return take;
+}
+
 /// Makes `button` and `touch` current for one delivery and restores the outer ones afterwards, so a
 /// listener that presses another button by name leaves the outer delivery intact.
 class CurrentScope {
@@ -121,6 +126,8 @@ void UIEventSystem::SetClickCallback(std::function<void(const std::string&)> cal
     clickCallback = std::move(callback);
 }
 
+void UIEventSystem::SetOverlayPress(std::function<bool(glm::vec2)> take) { OverlayPress() = std::move(take); }
+
 UIButton* UIEventSystem::currentButton() { return current.button.Get(); }
 
 const Touch* UIEventSystem::currentTouch() { return current.touch; }
@@ -188,6 +195,10 @@ void UIEventSystem::Began(const Touch& touch) {
         const Ref<UIButton> stale = old->second.ended ? Ref<UIButton>() : old->second.button;
         presses().erase(old);
         if (UIButton* b = stale.Get()) DeliverPress(*b, false, &touch);
+    }
+    if (const auto& take = OverlayPress(); take && take(touch.position)) {
+        presses()[touch.fingerId] = Press{Ref<UIButton>(), false};
+        return;
     }
     UIButton* button = nullptr;
     if (!HitTest(touch.position, &button)) return;

@@ -58,6 +58,10 @@ public:
     /// (the game's button router); a bound button's click goes to its binding alone. Stays
     /// across Engine::Reset, like a hook; an empty function clears it.
     static void SetClickCallback(std::function<void(const std::string& objectName)> callback);
+    /// Placeholders drawn over the UI (the phone services' dialogs and full-screen ads) take a touch
+    /// before any widget: when `take` answers true for the pixel a touch began at, the touch counts as
+    /// over the UI and reaches no button. Empty: none.
+    static void SetOverlayPress(std::function<bool(glm::vec2 pixel)> take);
 
     /// Drops every press without delivering releases (Engine::Reset: the widgets are gone).
     static void Reset();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayerSetup.h"
 #include "TestProcess.h"
 #include "tests/support/ScratchDataDir.h"
 
@@ -120,7 +121,12 @@ TEST_P(HubScreensScreenshotTest, TheScreenIsReachedByTapsAndDrawn) {
     const std::string shot = scratch.File(std::string(s.name) + ".png");
     const std::string length = s.seconds;
     const bool frames = length.starts_with("frames:");
+    // The dialogs and ads the phone services draw take the mouse: these screens are reached by a
+    // returning player, with stand-in ads that never fill.
+    desktoptest::ReturningPlayer(scratch.Path(), scratch.File("store.db"));
     std::vector<std::string> args = {GameBinary(),
+                                     "--data",
+                                     desktoptest::QuietAdsData(scratch.Path() / "data").string(),
                                      "--store",
                                      scratch.File("store.db"),
                                      frames ? "--frames" : "--seconds",

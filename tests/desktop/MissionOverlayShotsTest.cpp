@@ -11,13 +11,11 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
+#include "PlayerSetup.h"
 #include "TestProcess.h"
-#include "engine/store/KeyValueStore.h"
-#include "sdk/AdMgr.h"
 #include "tests/support/ScratchDataDir.h"
 
 namespace {
@@ -82,41 +80,13 @@ protected:
         }
     }
 
-    /// The game's data folder with one change: the stand-in ad client never fills an ad, so no
-    /// interstitial (which the pause may bring, after a load that takes real time) covers the screens
-    /// photographed here. Every other entry links to the real one.
-    fs::path QuietAdsData() {
-        const fs::path dir = scratch / "data";
-        if (fs::exists(dir)) return dir;
-        fs::create_directories(dir);
-        for (const auto& entry : fs::directory_iterator(GAME_DATA_DIR))
-            if (entry.path().filename() != "services.json")
-                fs::create_symlink(entry.path(), dir / entry.path().filename());
-        std::ifstream in(fs::path(GAME_DATA_DIR) / "services.json");
-        nlohmann::json services = nlohmann::json::parse(in);
-        services["ads"]["defaultUnit"]["outcome"] = "never";
-        services["ads"]["units"] = nlohmann::json::object();
-        std::ofstream(dir / "services.json") << services.dump(2);
-        return dir;
-    }
-
     /// A level mission on map 1 for `frames` frames, optionally with an input script; its last frame.
     std::optional<Picture> Shot(const std::string& name, int frames, const std::string& script = {}) {
         const fs::path png = scratch / (name + ".png");
-        // A returning player: the terms were accepted and the privacy question settled on an earlier
-        // run, so no first-run dialog covers the mission.
-        fs::create_directories(scratch / "strikesquad");
-        std::ofstream(scratch / "strikesquad" / "consent.json")
-            << R"({"termsAccepted": true, "sections": {}})";
-        eng::KeyValueStore& store = eng::Store();
-        store.Close();
-        EXPECT_TRUE(store.Open((scratch / "store.db").string()));
-        store.SetInt(AdMgr::SureEU, 1);
-        EXPECT_TRUE(store.Save());
-        store.Close();
+        desktoptest::ReturningPlayer(scratch, scratch / "store.db");
         std::vector<std::string> args = {game,
                                          "--data",
-                                         QuietAdsData().string(),
+                                         desktoptest::QuietAdsData(scratch / "data").string(),
                                          "--store",
                                          (scratch / "store.db").string(),
                                          "--scene",

@@ -8,7 +8,9 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/UIDrawList.h"
+#include "engine/services/Services.h"
 #include "engine/services/consent/ScriptedConsentDialog.h"
+#include "engine/ui/UIEventSystem.h"
 #include "tests/support/ScratchDataDir.h"
 
 namespace {
@@ -104,3 +106,39 @@ TEST(ConsentDialog, TheDesktopDialogIsDrawnAndClickedWithTheMouse) {
 }
 
 }  // namespace
+
+namespace eng {
+namespace {
+
+// What the services draw over the UI takes a touch before any widget: the terms dialog's button
+// accepts with a press at its pixels, and the press counts as over the UI, so the game ignores it.
+TEST(ConsentDialog, APressOnTheDrawnDialogReachesItBeforeAnyWidget) {
+    Screen::SetSize(1280, 720);
+    Services::UninstallAll();
+    ASSERT_TRUE(Services::InstallConsent("scripted"));
+    Services::InstallOverlayDrawing();
+    Services::InstallOverlayPresses();
+    IConsentDialog* consent = Services::Consent();
+    ASSERT_TRUE(consent);
+    UIEventSystem::Reset();
+
+    Touch touch{0, {640.0f, 177.0f}, {0.0f, 0.0f}, TouchPhase::Began};
+    UIEventSystem::Dispatch({touch});
+    EXPECT_FALSE(UIEventSystem::IsTouchOverUI(0)) << "no dialog: the press is the game's";
+    touch.phase = TouchPhase::Ended;
+    UIEventSystem::Dispatch({touch});
+    UIEventSystem::Dispatch({});
+
+    consent->ShowTermsOfServiceDialog("https://example.org/terms", "https://example.org/privacy", {});
+    touch.phase = TouchPhase::Began;
+    UIEventSystem::Dispatch({touch});  // on the dialog's button, at the bottom of its card
+    EXPECT_TRUE(UIEventSystem::IsTouchOverUI(0));
+    EXPECT_TRUE(consent->IsTermsOfServiceAccepted());
+
+    UIEventSystem::Reset();
+    UIEventSystem::SetOverlayPress({});
+    Services::UninstallAll();
+}
+
+}  // namespace
+}  // namespace eng
