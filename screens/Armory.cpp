@@ -31,27 +31,15 @@ ENG_DESCRIBE(AttributeUI) {}
 
 namespace {
 
+using hub::Node;
+using hub::Object;
+using hub::SetText;
+using hub::Show;
+using hub::Weapon;
+
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
-template <class T>
-eng::Ref<T> Node(eng::GameObject* root, const std::string& path) {
-    return eng::Ref<T>(eng::FindNodeComponent<T>(root, path));
-}
-eng::Ref<eng::GameObject> Object(eng::GameObject* root, const std::string& path) {
-    return eng::Ref<eng::GameObject>(eng::FindNode(root, path));
-}
-void Show(const eng::Ref<eng::GameObject>& o, bool b) {
-    if (eng::GameObject* g = o.Get()) g->SetActive(b);
-}
-void SetText(const eng::Ref<eng::UILabel>& l, const std::string& text) {
-    if (eng::UILabel* label = l.Get()) label->text = text;
-}
-WeaponR* Weapon(int index) {
-    return GameR::weaponManager && GameR::weaponManager->IsValidIndex(index)
-               ? GameR::weaponManager->GetWeapon(index)
-               : nullptr;
-}
 PropManagerR* Props() { return GameR::propManager.get(); }
 GameSoundResR* Sounds() { return hub::MenuSounds(); }
 

@@ -44,19 +44,11 @@ ENG_DESCRIBE(GCountAndAiUI) {}
 
 namespace {
 
-template <class T>
-eng::Ref<T> Node(eng::GameObject* root, const std::string& path) {
-    return eng::Ref<T>(eng::FindNodeComponent<T>(root, path));
-}
-eng::Ref<eng::GameObject> Object(eng::GameObject* root, const std::string& path) {
-    return eng::Ref<eng::GameObject>(eng::FindNode(root, path));
-}
-void Show(const eng::Ref<eng::GameObject>& o, bool b) {
-    if (eng::GameObject* g = o.Get()) g->SetActive(b);
-}
-void SetText(const eng::Ref<eng::UILabel>& l, const std::string& text) {
-    if (eng::UILabel* label = l.Get()) label->text = text;
-}
+using hub::Node;
+using hub::Object;
+using hub::SetText;
+using hub::Show;
+
 int CurMode() { return GameR::modeManager ? GameR::modeManager->curMode : -1; }
 int CurMap() { return GameR::mapManager ? GameR::mapManager->curMapIndex1 : 1; }
 int ZombieLevel() { return GameR::modeManager ? GameR::modeManager->zombieModeLevel() : 1; }

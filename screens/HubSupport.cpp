@@ -5,6 +5,7 @@
 #include "audio_effects/GameSoundResR.h"
 #include "core/GameR.h"
 #include "core/PlayerR.h"
+#include "core/WeaponManagerR.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
@@ -58,6 +59,12 @@ void GrantVideoCoins() {
     } else if (StoreVesk* store = StoreVesk::storeScript.Get()) {
         store->updateStoreVesk();
     }
+}
+
+WeaponR* Weapon(int index) {
+    return GameR::weaponManager && GameR::weaponManager->IsValidIndex(index)
+               ? GameR::weaponManager->GetWeapon(index)
+               : nullptr;
 }
 
 void ShowRewardVideo() {

@@ -7,11 +7,33 @@
 #include <string_view>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UINodes.h"
 
 class PlayerR;
 class GameSoundResR;
+class WeaponR;
 
 namespace hub {
+
+/// The component `T` of the node at `path` under `root`, held weakly (null when absent).
+template <class T>
+eng::Ref<T> Node(eng::GameObject* root, const std::string& path) {
+    return eng::Ref<T>(eng::FindNodeComponent<T>(root, path));
+}
+/// The node at `path` under `root`, held weakly.
+inline eng::Ref<eng::GameObject> Object(eng::GameObject* root, const std::string& path) {
+    return eng::Ref<eng::GameObject>(eng::FindNode(root, path));
+}
+/// Shows or hides a screen part that may be missing from the content.
+inline void Show(const eng::Ref<eng::GameObject>& o, bool b) {
+    if (eng::GameObject* g = o.Get()) g->SetActive(b);
+}
+inline void SetText(const eng::Ref<eng::UILabel>& l, const std::string& text) {
+    if (eng::UILabel* label = l.Get()) label->text = text;
+}
+/// The catalogue's weapon at `index`, or null.
+WeaponR* Weapon(int index);
 
 /// The menu scene's sound bank, or null.
 GameSoundResR* MenuSounds();

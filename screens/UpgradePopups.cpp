@@ -29,12 +29,9 @@ ENG_DESCRIBE(UpgradeTjUI) { d.Routine("loadScene", &UpgradeTjUI::loadScene); }
 
 namespace {
 
-void Show(const eng::Ref<eng::GameObject>& o, bool b) {
-    if (eng::GameObject* g = o.Get()) g->SetActive(b);
-}
-void SetText(const eng::Ref<eng::UILabel>& l, const std::string& text) {
-    if (eng::UILabel* label = l.Get()) label->text = text;
-}
+using hub::SetText;
+using hub::Show;
+
 void Replay(const eng::Ref<eng::TweenScale>& t) {
     if (eng::TweenScale* tween = t.Get()) {
         tween->ResetToBeginning();

@@ -43,17 +43,10 @@ ENG_DESCRIBE(ImgWpRecommend) {
 
 namespace {
 
-void Show(const eng::Ref<eng::GameObject>& o, bool b) {
-    if (eng::GameObject* g = o.Get()) g->SetActive(b);
-}
-void SetText(const eng::Ref<eng::UILabel>& l, const std::string& text) {
-    if (eng::UILabel* label = l.Get()) label->text = text;
-}
-WeaponR* Weapon(int index) {
-    return GameR::weaponManager && GameR::weaponManager->IsValidIndex(index)
-               ? GameR::weaponManager->GetWeapon(index)
-               : nullptr;
-}
+using hub::SetText;
+using hub::Show;
+using hub::Weapon;
+
 glm::vec2 ReferenceScale(const eng::UISprite* widget) {
     if (!widget) return glm::vec2(1.0f);
     const eng::UIAtlas* atlas = eng::UIAtlas::Load(widget->atlas.path);
