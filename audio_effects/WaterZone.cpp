@@ -91,6 +91,7 @@ void WaterZone::Start() {
     origLinearFogStart = eng::RenderSettings::fogStartDistance;
     origLinearFogEnd = eng::RenderSettings::fogEndDistance;
     origLightColor = eng::RenderSettings::ambientLight;
+    if (!SunlightObj) FindSun();
     if (const eng::Light* sun = SunlightObj.Get()) origSunightColor = sun->color;
     SetEmission(rippleEffect.Get(), false, false);
 }
@@ -98,6 +99,19 @@ void WaterZone::Start() {
 float WaterZone::Surface() const {
     const auto* c = gameObject()->GetComponent<eng::Collider>();
     return c ? c->bounds().max.y : transform()->position().y;
+}
+
+void WaterZone::FindSun() {
+    // A water volume placed with its map cannot point at the mission scene's own light, so it takes the
+    // scene's sun by its name.
+    eng::GameObject* sun = eng::GameObject::Find(kSunName);
+    auto* light = sun ? sun->GetComponent<eng::Light>() : nullptr;
+    if (light && light->type == eng::LightType::Directional) {
+        SunlightObj = light;
+        return;
+    }
+    eng::LogWarning("WaterZone \"" + gameObject()->name + "\": no directional light named \"" + kSunName +
+                    "\" in the scene, the sun keeps its colour under water");
 }
 
 void WaterZone::FindRig() {

@@ -72,6 +72,8 @@ class WaterZone : public eng::Component, public eng::ICollisionListener {
     eng::Ref<eng::Transform> mainCamTransform;
 
     static constexpr float kUnderwaterVolume = 0.8f;
+    /// The scene's sun, taken when no light is set on the volume.
+    static constexpr const char* kSunName = "Sun";
 
 protected:
     void Start() override;
@@ -79,6 +81,7 @@ protected:
 private:
     /// The player, weapon root and camera from the main camera's kick component, once they exist.
     void FindRig();
+    void FindSun();
     FPSRigidBodyWalker* Walker() const;
     void Stay(const eng::Collider& player);
     void Dive();

@@ -11,7 +11,8 @@ tall with his origin at his middle, so player spawns sit 1 m above the floor; th
 and bomb points sit on the floor.
 
 Surfaces: every solid piece is one object with a MeshRenderer (primitive and size) and a static
-collider (no Rigidbody anywhere in a map). Its tag picks the footstep and landing sounds ("Dirt",
+collider; the only rigid bodies are the loose crates the player can carry and the kinematic ones of the
+crates that break, all of which the navigation mesh leaves out. Its tag picks the footstep and landing sounds ("Dirt",
 "Wood", "Metal"; concrete, brick and sand walk as "Dirt") and its layer the impact effect and sound
 of a shot (27 brick, 28 metal, 29 wood, 30 concrete, 31 sand). The water of map4 is a trigger volume
 tagged "Water" whose top face is the surface.
@@ -69,6 +70,11 @@ PICKUP_HEIGHT = 0.9  # m above the floor
 # The layers a mine may stand on: the walkable ones (0 and 27-31), as a signed 32-bit int.
 WALKABLE_MASK = (1 | (0x1F << 27)) - (1 << 32)
 EXPLOSION_TEMPLATE = "templates/effects/Explosion.json"
+# Breakable props: a glass pane and a wooden crate that shatter when the player walks into them.
+BREAKABLE_TEMPLATES = {"GlassPane": "templates/scenery/GlassPane.json",
+                       "BreakableCrate": "templates/scenery/BreakableCrate.json"}
+LOOSE_CRATE_SIZE = 0.6  # m; light enough to carry (the rig drags wood-layer bodies)
+LOOSE_CRATE_MASS = 3.0  # kg: an empty crate, which the drag spring holds up
 FUSE_CLIP = "anim/BarrelFuse.json"
 TURNTABLE_CLIP = "anim/TurntableIdle.json"
 # Materials of the scenery pieces: colour and, for the lit ones, the glow they start from.
@@ -79,6 +85,8 @@ SCENERY_MATERIALS = {
     "mine": (0.30, 0.33, 0.22, 1),
     "neon": (0.20, 0.90, 1.00, 1),
     "warning_light": (1.00, 0.45, 0.10, 1),
+    "glass": (0.70, 0.85, 0.90, 0.35),
+    "hazard_label": (0.95, 0.80, 0.10, 1),
 }
 
 # The world-space pattern each surface kind shows (the mesh shader's _Pattern: 1 tiles, 2 noise,
@@ -312,7 +320,9 @@ class MapBuilder:
             comp("WaterZone", underwaterSound="sounds/world/underwater.wav", waterPlane=f"{root}/WaterPlane",
                  rippleEffect=f"{root}/Ripple", particlesEffect=f"{root}/Bubbles", waterSplash=f"{root}/Splash",
                  splashTrail=f"{root}/Trail", aboveWaterAudioSources=[f"{root}/Lapping"], underwaterFogColor=[0.1, 0.27, 0.33, 1],
-                 underwaterLightColor=[0.12, 0.25, 0.3, 1]),
+                 underwaterLightColor=[0.12, 0.25, 0.3, 1],
+                 # The scene's sun (found by its name) turns a dim sea green while the camera is under.
+                 underwaterSunightColor=[0.25, 0.45, 0.5, 1]),
         ], children=[plane] + effects)
 
     # ---- Scenery ----------------------------------------------------------------------------------
@@ -367,6 +377,9 @@ class MapBuilder:
                  minDistance=3.0, maxDistance=90.0, rolloffMode=1),
             comp("ExplosiveObject", explosionEffect=EXPLOSION_TEMPLATE),
             comp("Animation", clips=[FUSE_CLIP], playAutomatically=True)], children=[
+            obj("Markings", children=[obj("HazardLabel", position=[0, 0.05, -0.302], rotation=[0, 180, 0], components=[
+                comp("MeshRenderer", mesh="quad", meshSize=[0.3, 0.22, 0], materials=[scenery_material_path("hazard_label")]),
+                comp("FadeOutDecals", hitMesh=self.ref(barrel))])]),
             obj("Fuse", position=[0, 0.5, 0], rotation=[-90, 0, 0], components=[
                 comp("ParticleSystem", startSize=0.08, startSpeed=1.2, startColor=[1, 0.75, 0.25, 1],
                      startLifetime=0.35, emissionRate=40, maxParticles=30, coneAngle=30.0),
@@ -479,6 +492,23 @@ class MapBuilder:
             comp("AutoRotateObject")], children=[
             obj("Display", position=[0, 0.9, 0], components=[
                 comp("MeshRenderer", mesh="box", meshSize=[0.9, 0.25, 0.2], materials=[material_path("metal")])])]))
+
+    def loose_crate(self, x, z, base=0.0, yaw=0.0):
+        """A small wooden crate on a rigid body: shots knock it about and the player can carry and throw
+        it (the rig's drag reaches the wood layer)."""
+        size = [LOOSE_CRATE_SIZE] * 3
+        return self.place(obj(self.unique("LooseCrate"), tag="Wood", layer=29,
+                              position=vec([x, base + LOOSE_CRATE_SIZE / 2 + 0.01, z]),
+                              rotation=[0, yaw, 0] if yaw else None, components=[
+            comp("MeshRenderer", mesh="box", meshSize=vec(size), materials=[material_path("wood")]),
+            comp("BoxCollider", size=vec(size)),
+            comp("Rigidbody", mass=LOOSE_CRATE_MASS, angularDrag=0.5)]))
+
+    def breakable(self, kind, x, z, yaw=0.0, base=0.0):
+        """A glass pane or a crate that shatters as the player walks into it (its template)."""
+        self.groups.setdefault("Scenery", []).append(
+            {"template": BREAKABLE_TEMPLATES[kind], "name": self.unique(kind),
+             "transform": {"position": vec([x, base, z]), "rotation": [0, num(yaw), 0]}})
 
     def prop(self, name, x, y, z, mesh, size, material, components=(), rotation=None):
         """Something to see with no collider."""
@@ -898,6 +928,9 @@ def scenery1(m):
     m.lift("Lift", 33.4, 15.25, (2.0, 2.5), 0.0, 7.3, 0.04, pit_depth=2.0)
     m.fan("FanRotate3", 14, 7.6, 10, 1.4, 90.0)
     m.fan("FanRotate3", 26, 7.6, 20, 1.4, 120.0)
+    m.breakable("BreakableCrate", -1.7, -7.6)  # beside the crate stack in the middle of the yard
+    m.loose_crate(-11, -25.2)  # by the west spawns, to carry and throw
+    m.loose_crate(-10.2, -25.9, yaw=20)
     m.kill_plane()
 
 
@@ -912,6 +945,10 @@ def scenery2(m):
         {"mShaderProperty": "_Color", "mMotionProperty": 0, "mSpeed": 0.5,
          "mGradient": {"colorKeys": [[0, 0.2, 0.9, 1], [0.5, 1, 0.2, 0.8], [1, 0.2, 0.9, 1]]}}])
     m.fuse_barrel_trap(36.6, -15.2, 30, -8, 34, -5, by=kerb)
+    m.breakable("GlassPane", -12.05, 6.5, yaw=90, base=kerb)  # the bus shelter's open end
+    m.breakable("BreakableCrate", -13.8, 25, base=kerb)
+    m.loose_crate(-21, 7.2, base=kerb)
+    m.loose_crate(-21.8, 6.5, base=kerb, yaw=35)
     m.kill_plane()
 
 
@@ -937,6 +974,10 @@ def scenery4(m):
     m.pickup("WeaponPickup", -4, 0, 17.5, weaponNumber=7)
     m.pickup("AmmoPickup", -12.6, 0, -6, weaponNumber=5)
     m.mine(9, -3)
+    m.breakable("BreakableCrate", -11.4, -6.5)
+    # On the quay's edge: thrown into the basin they splash.
+    m.loose_crate(1.5, 2.6)
+    m.loose_crate(2.4, 2.0, yaw=15)
     m.kill_plane()
 
 
@@ -951,6 +992,7 @@ def scenery5(m):
     m.fan("FanRotate3", 4, 3.3, 19, 1.6, 200.0)
     m.prop("Tarp", -24, 2.85, 0.9, "box", [2.6, 0.08, 5.4], material_path("canvas"),
            [comp("ShiftUV", random_U=True, random_V=True)])
+    m.breakable("GlassPane", 7.5, 17.5, yaw=90, base=0.1)  # a glass screen in the house's main room
     m.kill_plane()
 
 
@@ -1020,6 +1062,47 @@ def explosion_template():
         flash])]}
 
 
+def breakable_template(kind):
+    """A breakable prop that shatters as the player walks into it. The trap volume round it holds the
+    intact piece: when the player enters, the volume goes and takes the piece with it, and the pieces
+    burst out (a breakable already broken, so it goes once its pieces have fallen). The root only
+    groups the parts for placing; it dissolves when the map loads so each part goes its own way."""
+    if kind == "GlassPane":
+        width, height, depth = 1.6, 2.2, 0.03
+        piece = obj("Pane", tag="Glass", position=[0, num(height / 2), 0], components=[
+            comp("MeshRenderer", mesh="box", meshSize=[width, height, depth], materials=[scenery_material_path("glass")])])
+        bits = dict(colour=[0.75, 0.9, 0.95, 0.8], size=0.05, count=40, speed=2.5, life=0.9, cone=70.0)
+        sound = "sounds/world/glass_break.wav"
+        trap_size = [width + 0.4, height, 1.6]
+    else:
+        width = height = depth = 0.9
+        # Solid to shots and to the player, but on a kinematic body: the navigation mesh is baked once,
+        # and a crate that breaks must leave no hole in it (bodies are left out of the bake).
+        piece = obj("Crate", tag="Wood", layer=29, position=[0, num(height / 2), 0], components=[
+            comp("MeshRenderer", mesh="box", meshSize=[width, height, depth], materials=[material_path("wood")]),
+            comp("BoxCollider", size=[width, height, depth]),
+            comp("Rigidbody", isKinematic=True)])
+        bits = dict(colour=[0.56, 0.4, 0.24, 1], size=0.08, count=30, speed=3.0, life=1.0, cone=80.0)
+        sound = "sounds/world/wood_break.wav"
+        trap_size = [width + 1.0, height + 0.6, depth + 1.0]
+    trap_name, pieces_name = kind + "Trap", kind + "Pieces"
+    trap = obj(trap_name, tag="MAP", position=[0, num(trap_size[1] / 2), 0], components=[
+        comp("BoxCollider", size=vec(trap_size), isTrigger=True),
+        comp("MonsterTrigger", npcsToTrigger=[f"@{kind}/{pieces_name}"])], children=[
+        dict(piece, transform={"position": [0, num(height / 2 - trap_size[1] / 2), 0]})])
+    pieces = obj(pieces_name, tag="MAP", active=False, position=[0, num(height / 2), 0], rotation=[-60, 0, 0], components=[
+        comp("ParticleSystem", startSize=bits["size"], startSpeed=bits["speed"], startColor=bits["colour"],
+             startLifetime=bits["life"], emissionRate=bits["count"] / 0.05, maxParticles=bits["count"], loop=False,
+             duration=0.05, playOnAwake=True, coneAngle=bits["cone"], gravityModifier=1.0),
+        comp("ParticleSystemRenderer"),
+        comp("BreakableObject", broken=True),
+        comp("AudioSource", clip=sound, playOnAwake=True, spatialBlend=1.0, minDistance=2.0, maxDistance=40.0,
+             rolloffMode=1)])
+    return {"objects": [obj(kind, components=[comp("RemoveTemplateRoot",
+                                                   children=[f"@{kind}/{trap_name}", f"@{kind}/{pieces_name}"])],
+                            children=[trap, pieces])]}
+
+
 def barrel_fuse_clip():
     """A burning barrel's fuse: it swells a little and goes off after three seconds."""
     return {"name": "BarrelFuse", "length": 3.0, "wrapMode": "once",
@@ -1036,9 +1119,10 @@ def turntable_idle_clip():
 
 
 def scenery_files():
-    files = {EXPLOSION_TEMPLATE: compact(explosion_template()),
+    files = {path: compact(breakable_template(kind)) for kind, path in BREAKABLE_TEMPLATES.items()}
+    files.update({EXPLOSION_TEMPLATE: compact(explosion_template()),
              FUSE_CLIP: json.dumps(barrel_fuse_clip(), indent=2),
-             TURNTABLE_CLIP: json.dumps(turntable_idle_clip(), indent=2)}
+             TURNTABLE_CLIP: json.dumps(turntable_idle_clip(), indent=2)})
     for kind, colour in SCENERY_MATERIALS.items():
         title = "".join(part.capitalize() for part in kind.split("_"))
         files[scenery_material_path(kind)] = compact({"name": f"Scenery{title}", "shader": "Standard",
@@ -1082,13 +1166,20 @@ def weapon_model(index, sprite, kind):
     return {"objects": [obj(sprite, components=components)]}
 
 
+# The spawner's effects grow with the screen: their size and speed are written per unit of the 800-wide
+# design screen, and the effect's adapter multiplies them by the screen's scale of it when it starts.
+EFFECT_DESIGN_WIDTH = 800.0
+EFFECT_PARTICLE_SIZE = 0.06  # m on the design screen
+
+
 def effect_template(file_name, colour, count, speed, lifetime):
-    """A one-burst particle effect tagged "EF" (the mission start's clean-up removes leftovers) that removes
-    itself once its particles have died."""
+    """A one-burst particle effect tagged "EF" (the mission start's clean-up removes leftovers), scaled to
+    the screen, that removes itself once its particles have died."""
     return {"objects": [obj(file_name, tag="EF", components=[comp(
-        "ParticleSystem", startSize=0.06, startSpeed=speed, startColor=list(colour), startLifetime=lifetime,
-        emissionRate=count / 0.1, maxParticles=count, loop=False, duration=0.1, playOnAwake=True,
-        coneAngle=45.0, gravityModifier=0.5), comp("DestroyEffect", duration=lifetime + 0.1)])]}
+        "ParticleSystem", startSize=EFFECT_PARTICLE_SIZE / EFFECT_DESIGN_WIDTH, startSpeed=speed / EFFECT_DESIGN_WIDTH,
+        startColor=list(colour), startLifetime=lifetime, emissionRate=count / 0.1, maxParticles=count, loop=False,
+        duration=0.1, playOnAwake=True, coneAngle=45.0, gravityModifier=0.5), comp("EffectAdapte"),
+        comp("DestroyEffect", duration=lifetime + 0.1)])]}
 
 
 def decoy_template():

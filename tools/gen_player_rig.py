@@ -35,6 +35,8 @@ def mask_without(*layers):
 
 
 WORLD_MASK = mask_without(PLAYER_LAYER, SHELL_LAYER, SCREEN_IMAGE_LAYER, WEAPON_LAYER)
+# What the player can pick up and carry with the move-object key: the maps' loose crates are wood.
+DRAG_MASK = 1 << 29
 
 
 
@@ -153,7 +155,7 @@ DESKTOP_KEYS = {
     "fireMode": "f", "holsterWeapon": "h", "selectNextWeapon": "", "selectPreviousWeapon": "",
     "selectWeapon1": "1", "selectWeapon2": "2", "selectWeapon3": "3", "selectWeapon4": "4",
     "selectWeapon5": "5", "selectWeapon6": "6", "selectWeapon7": "7", "selectWeapon8": "8",
-    "selectWeapon9": "9", "selectWeapon10": "0", "dropWeapon": "g", "use": "e", "moveObject": "",
+    "selectWeapon9": "9", "selectWeapon10": "0", "dropWeapon": "g", "use": "e", "moveObject": "c",
     "throwObject": "x", "enterBulletTime": "q", "showHelp": "f1", "restartScene": "v", "pauseGame": "tab",
     "exitGame": "escape",
 }
@@ -195,6 +197,7 @@ def player_obj():
         comp("HorizontalBob", playerObj=PLAYER),
         comp("VerticalBob", playerObj=PLAYER),
         comp("WorldRecenter"),
+        comp("DragRigidbody", layersToDrag=DRAG_MASK),
         comp("AudioSource", playOnAwake=False),
     ], children=[
         # The point the enemies look and aim at: the chest, riding with the body when it crouches.

@@ -515,6 +515,15 @@ def world_sounds():
                                        0.7)
     out["world/squish"] = normalise(mix(blast(770, 0.5, 500, 90, 0.6), at(0.02, shape(bandpass(noise(771, 0.4), 300, 1.5),
                                                                                   decay_env(0.4, 0.1)))), 0.8)
+    # Breaking: bright tinkling shards for glass, a dull crack and rattle for a wooden crate. Both end
+    # before the pieces' particles, which take the sound with them.
+    out["world/glass_break"] = normalise(mix(
+        shape(highpass(noise(800, 0.6), 3500), decay_env(0.6, 0.12)),
+        *[at(0.03 * k, gain(shape(osc(2600 + 700 * k, 0.2), decay_env(0.2, 0.05)), 0.35)) for k in range(5)]), 0.8)
+    out["world/wood_break"] = normalise(mix(
+        shape(lowpass(noise(810, 0.5), 900), decay_env(0.5, 0.08)),
+        at(0.01, gain(click(811, 0.1, 240, 0.03, 0.8), 0.9)),
+        at(0.12, gain(click(812, 0.1, 320, 0.02, 0.7), 0.5))), 0.8)
     out["world/underwater"] = ambience(780, 2.55, 180, 40, 0.5)
     out["world/fire_loop"] = ambience(790, 1.5, 2200, 70, 0.35)
     out["world/water_lap"] = ambience(795, 2.55, 650, 62, 0.3)

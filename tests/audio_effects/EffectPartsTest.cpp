@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "screens/AdjustGui.h"
 #include "tests/audio_effects/AudioEffectsTest.h"
 #include "tests/support/LogCapture.h"
@@ -49,6 +50,24 @@ TEST_F(EffectPartsTest, ABurstIsScaledToTheScreenOnce) {
     Frames(3);
     EXPECT_FLOAT_EQ(ps->startSize, 0.01f * 1200.0f);
     EXPECT_FLOAT_EQ(ps->startSpeed, 0.002f * 1200.0f);
+}
+
+TEST_F(EffectPartsTest, TheSpawnersEffectsAreWrittenForTheDesignScreenAndGrowWithTheRealOne) {
+    eng::SetDataDir(GAME_DATA_DIR);
+    testsupport::LogCapture log;
+    AdjustGui::xScale = 1.6f;  // 1280 x 720: 1.5 times the 800 x 480 design
+    AdjustGui::yScale = 1.5f;
+    for (const char* name :
+         {"BloodOutGreen", "BloodOutRed", "HitWall", "PlayerBloodOut", "ZombieDieExplosion"}) {
+        const eng::TemplateRef effect = eng::LoadTemplate(std::string("templates/effects/") + name + ".json");
+        ASSERT_NE(effect, nullptr) << name << "\n" << log.All();
+        eng::GameObject* spawned = eng::Instantiate(effect);
+        ASSERT_NE(spawned, nullptr) << name;
+        auto* ps = spawned->GetComponent<eng::ParticleSystem>();
+        ASSERT_NE(ps, nullptr) << name;
+        Frames(1);
+        EXPECT_NEAR(ps->startSize, 0.06f * 1.5f, 1e-5f) << name;
+    }
 }
 
 TEST_F(EffectPartsTest, ABillboardFacesTheMainCameraAndSpinsAboutTheLineOfSight) {

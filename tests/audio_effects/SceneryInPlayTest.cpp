@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "audio_effects/DragRigidbody.h"
+#include "audio_effects/MonsterTrigger.h"
 #include "audio_effects/WaterZone.h"
 #include "core/GameR.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +16,9 @@
 #include "engine/input/KeyCode.h"
 #include "engine/physics/components/PhysicsComponents.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/PlayerRManager.h"
@@ -41,12 +46,27 @@ protected:
         return t ? t->gameObject() : nullptr;
     }
     static float Blood() { return PlayerRManager::GetPlayer()->blood; }
+    static SmoothMouseLook* Look() {
+        return eng::GameObject::FindWithTag("FPSCamera")->GetComponent<SmoothMouseLook>();
+    }
+    /// Moves the player so that `target` lies on the ray of the view, which keeps its direction.
+    static void StandViewingPoint(const glm::vec3& target) {
+        const eng::Transform* cam = PlayerWeapons::FindMainCamera()->transform();
+        const glm::vec3 f = cam->forward();
+        glm::vec3 shift = target - f * ((cam->position().y - target.y) / -f.y) - cam->position();
+        shift.y = 0.0f;
+        Teleport(Player()->transform()->position() + shift);
+    }
 };
 
 TEST_F(SceneryInPlayTest, TheDocksBasinIsWaterToSwimAndDiveIn) {
     EnterMission(4);
     ASSERT_NE(Player(), nullptr);
     const glm::vec4 dryFog = eng::RenderSettings::fogColor;
+    const eng::GameObject* sunObject = eng::GameObject::Find("Sun");
+    ASSERT_NE(sunObject, nullptr);
+    const eng::Light* sun = sunObject->GetComponent<eng::Light>();
+    const glm::vec4 daylight = sun->color;
     eng::GameObject* lapping = eng::GameObject::Find("Map4/Water/Lapping");
     ASSERT_NE(lapping, nullptr);
     auto* above = lapping->GetComponent<eng::AudioSource>();
@@ -63,9 +83,13 @@ TEST_F(SceneryInPlayTest, TheDocksBasinIsWaterToSwimAndDiveIn) {
     EXPECT_TRUE(Walker()->swimming);
     EXPECT_TRUE(Walker()->holdingBreath) << "the camera is under the surface";
     EXPECT_NE(eng::RenderSettings::fogColor, dryFog) << "the underwater look";
-    Teleport({-20.0f, 1.2f, 0.0f});  // back on the quay
+    EXPECT_EQ(zone->SunlightObj.Get(), sun) << "the water found the scene's sun";
+    EXPECT_EQ(sun->color, zone->underwaterSunightColor);
+    EXPECT_NE(sun->color, daylight);
+    Teleport({-20.0f, 1.2f, 0.0f});  // back on the quay, straight from under the surface
     Run(0.5);
     EXPECT_FALSE(Walker()->inWater || Walker()->swimming);
+    EXPECT_EQ(sun->color, zone->underwaterSunightColor) << "leaving the water does not restore the sun";
 }
 
 TEST_F(SceneryInPlayTest, ALadderOutOfTheBasinHoldsTheClimber) {
@@ -109,12 +133,21 @@ TEST_F(SceneryInPlayTest, TheTrapBringsOutTheBurningBarrelThatThenBlowsUp) {
     ASSERT_NE(barrel, nullptr);
     const eng::Ref<eng::GameObject> ref = barrel;
     EXPECT_FALSE(barrel->activeSelf()) << "hidden until the trap is sprung";
+    const eng::Transform* markings = barrel->transform()->Find("Markings");
+    ASSERT_NE(markings, nullptr);
+    const eng::Ref<eng::GameObject> label = markings->gameObject();
+    const auto* mesh = barrel->GetComponent<eng::MeshRenderer>();
     Teleport({20.0f, 1.1f, -19.5f});
     Run(0.5);
     ASSERT_TRUE(ref);
     EXPECT_TRUE(barrel->activeSelf());
     const float before = Blood();
-    Run(4.0);
+    for (int i = 0; i < 300 && mesh->enabled; ++i) Frame();
+    ASSERT_FALSE(mesh->enabled) << "the barrel blew up";
+    Run(0.1);
+    EXPECT_TRUE(ref) << "the barrel stays while its blast sounds";
+    EXPECT_FALSE(label) << "the hazard label goes with the barrel's surface";
+    Run(0.5);
     EXPECT_LT(Blood(), before) << "the blast reached the player 3 m away";
     Run(3.0);
     EXPECT_FALSE(ref) << "the barrel goes once its blast has sounded";
@@ -191,6 +224,74 @@ TEST_F(SceneryInPlayTest, AClimberComesUpTheBasinLadderOntoTheQuay) {
     const glm::vec3 at = Player()->transform()->position();
     EXPECT_LT(at.z, 3.8f) << "up onto the quay (highest " << highest << ")";
     EXPECT_GT(at.y, 0.0f) << "standing on the quay";
+}
+
+TEST_F(SceneryInPlayTest, GlassAndCratesShatterAsThePlayerWalksIntoThemAndTheirPiecesThenGo) {
+    EnterMission(2);
+    for (const std::string kind : {"GlassPane", "BreakableCrate"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(eng::GameObject::Find(kind), nullptr) << "the template's root dissolved into its parts";
+        eng::GameObject* trap = eng::GameObject::Find(kind + "Trap");
+        ASSERT_NE(trap, nullptr);
+        EXPECT_EQ(trap->transform()->parent(), nullptr);
+        ASSERT_EQ(trap->transform()->childCount(), 1u);
+        const eng::Ref<eng::GameObject> intact = trap->transform()->GetChild(0)->gameObject();
+        const auto* trigger = trap->GetComponent<MonsterTrigger>();
+        ASSERT_TRUE(trigger && !trigger->npcsToTrigger.empty());
+        const eng::Ref<eng::GameObject> pieces = trigger->npcsToTrigger[0];
+        ASSERT_TRUE(pieces);
+        EXPECT_FALSE(pieces->activeSelf());
+        const eng::Ref<eng::GameObject> trapRef = trap;
+        Teleport(trap->transform()->position());
+        Run(0.1);
+        EXPECT_FALSE(trapRef || intact) << "the intact piece went";
+        ASSERT_TRUE(pieces) << "the pieces were shown";
+        EXPECT_TRUE(pieces->activeSelf());
+        EXPECT_GT(pieces->GetComponent<eng::ParticleSystem>()->particleCount(), 0);
+        EXPECT_TRUE(pieces->GetComponent<eng::AudioSource>()->isPlaying());
+        Run(1.5);
+        EXPECT_FALSE(pieces) << "the pieces go once they have fallen";
+    }
+}
+
+TEST_F(SceneryInPlayTest, ThePlayerCarriesALooseCrateWithTheMoveKeyAndThrowsItWithTheThrowKey) {
+    EnterMission(1);
+    eng::GameObject* crate = Scenery(1, "LooseCrate");
+    ASSERT_NE(crate, nullptr);
+    auto* body = crate->GetComponent<eng::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    const float ownDrag = body->drag;
+    Look()->rotationY = -35.0f;  // looking down at the crate
+    Run(0.3);
+    StandViewingPoint(crate->transform()->position());
+    Run(0.6);
+    const eng::Transform* cam = PlayerWeapons::FindMainCamera()->transform();
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::Physics::Raycast(cam->position(), cam->forward(), hit, 2.5f));
+    ASSERT_EQ(hit.gameObject, crate) << "the view rests on " << hit.gameObject->name;
+
+    eng::Input::state().KeyDown(eng::KeyCode::C);
+    Run(0.1);
+    const auto* drag = Player()->GetComponent<DragRigidbody>();
+    ASSERT_NE(drag, nullptr);
+    ASSERT_NE(drag->springJoint.Get(), nullptr);
+    EXPECT_EQ(drag->springJoint->connectedBody.Get(), body);
+    const glm::vec3 from = crate->transform()->position();
+    Look()->rotationY = 0.0f;  // looking up level and to the side: the crate comes up and round
+    Look()->rotationX += 60.0f;
+    Run(2.0);
+    const glm::vec3 to = crate->transform()->position();
+    EXPECT_GT(glm::distance(to, from), 1.0f) << "carried round with the view";
+    EXPECT_GT(to.y, from.y + 0.15f) << "held up off the ground";
+    EXPECT_EQ(drag->springJoint->connectedBody.Get(), body);
+
+    eng::Input::state().KeyDown(eng::KeyCode::X);
+    Run(0.05);
+    eng::Input::state().KeyUp(eng::KeyCode::X);
+    eng::Input::state().KeyUp(eng::KeyCode::C);
+    EXPECT_EQ(drag->springJoint->connectedBody.Get(), nullptr);
+    EXPECT_FLOAT_EQ(body->drag, ownDrag);
+    EXPECT_GT(glm::length(body->velocity()), 4.0f) << "thrown";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/components/PhysicsComponents.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -87,6 +88,10 @@ protected:
             ps->transform()->SetParent(splashRoot->transform());
         }
 
+        // The scene's sun, which no volume points at: the water finds it by its name.
+        sun = eng::GameObject::Create("Sun")->AddComponent<eng::Light>();
+        sun->color = kDaylight;
+
         zone = water->AddComponent<WaterZone>();
         zone->playerObj = player;
         zone->weaponObj = weapons->gameObject();
@@ -122,6 +127,8 @@ protected:
     eng::ParticleSystem* particles = nullptr;
     eng::ParticleSystem* trail = nullptr;
     WaterZone* zone = nullptr;
+    eng::Light* sun = nullptr;
+    static constexpr glm::vec4 kDaylight{1.0f, 0.95f, 0.85f, 1.0f};
 };
 
 TEST_F(WaterTest, DepthDecidesSwimmingAndBelowWaterFromThePlayersTop) {
@@ -192,6 +199,20 @@ TEST_F(WaterTest, TheUnderwaterLookComesWithTheCameraUnderAndGoesOnlyWhenItSurfa
     Place(0.3f, 0.5f);
     Frames(2);
     EXPECT_EQ(eng::RenderSettings::fogColor, glm::vec4(0.9f, 0.9f, 0.9f, 1.0f));
+}
+
+TEST_F(WaterTest, TheScenesSunTakesTheUnderwaterColourAndKeepsItWhenTheDiverLeavesBelowTheSurface) {
+    ASSERT_EQ(zone->SunlightObj.Get(), sun);
+    zone->underwaterSunightColor = {0.1f, 0.3f, 0.35f, 1.0f};
+    Place(0.3f, -0.5f);
+    Frames(2);
+    EXPECT_EQ(sun->color, zone->underwaterSunightColor);
+    PlaceOutside();  // out through a side wall, the camera still under the surface
+    Frames(2);
+    EXPECT_EQ(sun->color, zone->underwaterSunightColor) << "leaving does not restore it";
+    Place(0.3f, 0.5f);
+    Frames(4);  // walked back in: the stay handling of the next steps surfaces it
+    EXPECT_EQ(sun->color, kDaylight) << "surfacing inside a volume does";
 }
 
 TEST_F(WaterTest, OnlyEntriesFromTheAirSplash) {

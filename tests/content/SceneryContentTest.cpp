@@ -113,7 +113,9 @@ TEST_F(SceneryContentTest, EveryKindOfSceneryStandsInSomeMap) {
                                          "AutoRotateObject",
                                          "MaterialMotion",
                                          "ShiftUV",
-                                         "EffectSound"};
+                                         "EffectSound",
+                                         "BreakableObject",
+                                         "FadeOutDecals"};
     std::set<std::string> seen;
     for (int n = 1; n <= 6; ++n) {
         ASSERT_TRUE(SceneManager::LoadScene("map" + std::to_string(n))) << log.All();
