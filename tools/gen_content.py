@@ -1125,7 +1125,8 @@ def scenery_files():
              TURNTABLE_CLIP: json.dumps(turntable_idle_clip(), indent=2)})
     for kind, colour in SCENERY_MATERIALS.items():
         title = "".join(part.capitalize() for part in kind.split("_"))
-        files[scenery_material_path(kind)] = compact({"name": f"Scenery{title}", "shader": "Standard",
+        shader = "Transparent" if colour[3] < 1 else "Standard"  # the glass is seen through
+        files[scenery_material_path(kind)] = compact({"name": f"Scenery{title}", "shader": shader,
                                                       "colors": {"_Color": list(colour)}})
     return files
 
