@@ -18,7 +18,8 @@ const std::string& HelpText::ControlsText() {
     static const std::string text =
         "Mouse 2 (hold) : look around\nMouse 1 (holding Mouse 2) : fire weapon\nZ : raise sights\n"
         "W : forward\nS : backward\nA : strafe left\nD : strafe right\nLeft Shift : sprint\n"
-        "Left Ctrl : crouch\nSpace : jump\nE : use item\nR : reload\nF : toggle semi auto\n"
+        "Left Ctrl : crouch\nSpace : jump\nE : use item\nC (hold) : carry object\nX (carrying) : throw it\n"
+        "R : reload\nF : toggle semi auto\n"
         "1 - 6 : select weapon\nWheel : next / previous weapon\nH : holster weapon\nG : drop weapon\n"
         "Q : enter bullet time\nTab : pause game\nV : restart level";
     return text;
