@@ -5,7 +5,8 @@
 // the hold of 0.1 s of game time before activation costs only its few frames. Targets: under 100 ms,
 // and under 200 ms on every map.
 //   BM_MissionLoad/N           the navigation meshes a process built earlier forgotten first, so each
-//                              load gets its mesh as the first load of a fresh process does
+//                              load gets its mesh as the first load of a fresh process does (read from
+//                              data/navmesh when baked, else built; bench_nav_bench times the build)
 //   BM_MissionLoadAgain/N      the same map loaded again in the process (the mesh from memory)
 // Counters: frames from the request to play, and the navigation polygons of the map.
 
@@ -33,6 +34,7 @@ struct Load {
     int frames = 0;
     int polygons = 0;
     bool meshFromMemory = false;
+    bool meshBaked = false;
 };
 
 double LoadOnce(const std::string& scene, int map, bool coldMesh, Load& load) {
@@ -53,6 +55,7 @@ double LoadOnce(const std::string& scene, int map, bool coldMesh, Load& load) {
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             load.polygons = eng::NavMesh::LastBuild().polygons;
             load.meshFromMemory = eng::NavMesh::LastBuild().fromCache;
+            load.meshBaked = eng::NavMesh::LastBuild().baked;
             return seconds;
         }
     }
@@ -80,6 +83,7 @@ void Run(benchmark::State& state, bool coldMesh) {
     state.counters["frames"] = load.frames;
     state.counters["polygons"] = load.polygons;
     state.counters["mesh_from_memory"] = load.meshFromMemory;
+    state.counters["mesh_baked"] = load.meshBaked;
     eng::SetLogEnabled(true);
 }
 
