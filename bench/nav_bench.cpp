@@ -1,6 +1,6 @@
-// Navigation mesh of each mission map: gathering the static colliders and building the mesh cold (what a
-// map's first load in a process pays), the same from the cache (a map played again), and the whole
-// scene load with a cold build, which bears on the mission-load budget.
+// Navigation mesh of each mission map: gathering the static colliders and building the mesh with Recast
+// (what a map without a baked mesh pays at load), the same from the per-process cache (a map played
+// again), and the whole scene load with the cache forgotten, which reads the mesh baked into data/.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +28,7 @@ bool LoadMap(benchmark::State& state, int number) {
 
 void Finish(benchmark::State& state) {
     state.counters["polygons"] = eng::NavMesh::LastBuild().polygons;
+    state.counters["baked"] = eng::NavMesh::LastBuild().baked;
     eng::Engine::Reset();
     eng::SetLogEnabled(true);
 }
@@ -35,8 +36,7 @@ void Finish(benchmark::State& state) {
 void BM_NavMeshColdBuild(benchmark::State& state) {
     if (!LoadMap(state, static_cast<int>(state.range(0)))) return;
     for (auto _ : state) {
-        eng::NavMesh::ClearCache();
-        if (!eng::NavMesh::BuildFromScene()) state.SkipWithError("the build failed");
+        if (eng::NavMesh::BakeFromScene().fileName.empty()) state.SkipWithError("the build failed");
     }
     Finish(state);
 }
@@ -52,7 +52,7 @@ void BM_NavMeshCachedBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_NavMeshCachedBuild)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
-void BM_MapLoadWithColdNavMesh(benchmark::State& state) {
+void BM_MapLoadWithTheCacheForgotten(benchmark::State& state) {
     const std::string scene = "map" + std::to_string(state.range(0));
     if (!LoadMap(state, static_cast<int>(state.range(0)))) return;
     for (auto _ : state) {
@@ -62,6 +62,6 @@ void BM_MapLoadWithColdNavMesh(benchmark::State& state) {
     }
     Finish(state);
 }
-BENCHMARK(BM_MapLoadWithColdNavMesh)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapLoadWithTheCacheForgotten)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/nav/NavMesh.h"
 
 #include "engine/nav/NavScene.h"
+#include "engine/nav/SceneGeometry.h"
 #include "engine/nav/recast/RecastBuild.h"
 
 namespace eng {
@@ -65,6 +66,21 @@ bool NavMesh::Raycast(const glm::vec3& from, const glm::vec3& to, nav::SurfaceHi
     if (!found) return false;
     hit = *found;
     return true;
+}
+
+nav::BakedMesh NavMesh::BakeFromScene() {
+    const nav::Geometry geometry = GatherStaticGeometry(Scene().walkableLayers);
+    const nav::BuildSettings& settings = Scene().settings;
+    const nav::recast::MeshData data = nav::recast::BuildFresh(geometry, settings);
+    nav::BakedMesh baked;
+    if (!data.tile) {
+        baked.error = data.error;
+        return baked;
+    }
+    baked.fileName = nav::recast::BakedFileName(geometry, settings);
+    baked.tile = *data.tile;
+    baked.polygons = data.polygons;
+    return baked;
 }
 
 void NavMesh::ClearCache() { nav::recast::ClearMeshCache(); }

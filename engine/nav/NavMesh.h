@@ -14,7 +14,8 @@ namespace eng {
 ///
 /// The mesh: once installed, every scene that loads gets a mesh built from its static colliders on the
 /// walkable layers (see SceneGeometry.h) before its objects start. The same geometry built again in this
-/// process (a map played twice) comes from a cache. A scene without such colliders (the menu) has no
+/// process (a map played twice) comes from a cache, and a mesh baked into the data folder ("navmesh/",
+/// see BakeFromScene) is read rather than built. A scene without such colliders (the menu) has no
 /// mesh, silently; a failed build is logged. Engine::Reset drops the mesh and restores the settings.
 /// Before Install (or on the "null" backend) there is no mesh: queries find nothing, agents stand.
 class NavMesh {
@@ -51,6 +52,10 @@ public:
     /// Walks straight over the surface from near `from` towards `to`: true, with `hit` filled, when the
     /// walk meets the mesh boundary (a wall, a ledge) before `to`.
     static bool Raycast(const glm::vec3& from, const glm::vec3& to, nav::SurfaceHit& hit);
+
+    /// The live scene's mesh built afresh (past the cache and the baked files) for the data folder's
+    /// "navmesh" folder, with the walkable layers and settings of a scene load. Installs nothing.
+    static nav::BakedMesh BakeFromScene();
 
     /// Forgets the cached builds, so the next build of any geometry is made afresh (benchmarks).
     static void ClearCache();

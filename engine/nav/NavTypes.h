@@ -37,7 +37,16 @@ struct BuildResult {
     bool ok = false;
     std::string error;
     bool fromCache = false;  ///< the same geometry and settings were built before in this process
+    bool baked = false;      ///< read from the meshes baked into the data folder, not built
     int polygons = 0;        ///< navigation polygons of the mesh
+};
+
+/// A mesh built afresh for the data folder: the file it goes in (under "navmesh/") and its bytes.
+struct BakedMesh {
+    std::string fileName;  ///< empty on failure
+    std::vector<unsigned char> tile;
+    int polygons = 0;
+    std::string error;  ///< why there is no tile
 };
 
 /// A generation-checked handle to an agent of a backend's crowd. The default value names nothing; a

@@ -8,9 +8,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace eng::nav::recast {
 
@@ -197,9 +203,70 @@ MeshData Build(const Geometry& geometry, const BuildSettings& settings) {
     return ToDetour(*polys, *detail, settings, c);
 }
 
+std::string KeyName(uint64_t key) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%016llx.navtile", static_cast<unsigned long long>(key));
+    return text;
+}
+
+/// Why Detour would refuse `tile` as a single-tile mesh, or an empty string.
+std::string TileProblem(const std::vector<unsigned char>& tile) {
+    if (tile.size() < sizeof(dtMeshHeader)) return "it is shorter than a tile header";
+    dtMeshHeader header;
+    std::memcpy(&header, tile.data(), sizeof header);
+    if (header.magic != DT_NAVMESH_MAGIC) return "it is not a navigation tile";
+    if (header.version != DT_NAVMESH_VERSION) return "it was made for another tile version";
+    // Detour trusts the header's counts and reads that far: the bytes must hold exactly what they say.
+    const int counts[] = {header.vertCount,       header.polyCount,       header.maxLinkCount,
+                          header.detailMeshCount, header.detailVertCount, header.detailTriCount,
+                          header.bvNodeCount,     header.offMeshConCount};
+    for (int count : counts)
+        if (count < 0 || count > (1 << 20)) return "its header counts are out of range";
+    const auto align = [](size_t n) { return (n + 3) & ~static_cast<size_t>(3); };
+    const auto n = [](int count) { return static_cast<size_t>(count); };
+    const size_t expected =
+        align(sizeof(dtMeshHeader)) + align(sizeof(float) * 3 * n(header.vertCount)) +
+        align(sizeof(dtPoly) * n(header.polyCount)) + align(sizeof(dtLink) * n(header.maxLinkCount)) +
+        align(sizeof(dtPolyDetail) * n(header.detailMeshCount)) +
+        align(sizeof(float) * 3 * n(header.detailVertCount)) + align(4 * n(header.detailTriCount)) +
+        align(sizeof(dtBVNode) * n(header.bvNodeCount)) +
+        align(sizeof(dtOffMeshConnection) * n(header.offMeshConCount));
+    if (expected != tile.size())
+        return "it holds " + std::to_string(tile.size()) + " bytes where its header asks for " +
+               std::to_string(expected);
+    // A trial init reads the whole layout; the mesh does not own the bytes.
+    dtNavMesh* trial = dtAllocNavMesh();
+    if (!trial) return "out of memory to check it";
+    auto* bytes = const_cast<unsigned char*>(tile.data());
+    const bool ok = dtStatusSucceed(trial->init(bytes, static_cast<int>(tile.size()), 0));
+    dtFreeNavMesh(trial);
+    return ok ? std::string() : "Detour refuses its layout";
+}
+
+/// The baked tile of `key` in the data folder: absent when there is none; a bad one is logged.
+MeshData ReadBaked(uint64_t key) {
+    const std::string path = DataDir() + "/navmesh/" + KeyName(key);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (const std::string problem = TileProblem(bytes); !problem.empty()) {
+        LogWarning("navigation: baked mesh \"" + path + "\" is not used: " + problem +
+                   "; building the mesh instead");
+        return {};
+    }
+    dtMeshHeader header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    MeshData data;
+    data.polygons = header.polyCount;
+    data.tile = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
+    data.baked = true;
+    return data;
+}
+
 }  // namespace
 
 MeshData BuildMeshData(const Geometry& geometry, const BuildSettings& settings) {
+    if (std::string problem = GeometryProblem(geometry, settings); !problem.empty()) return Failure(problem);
     const uint64_t key = GeometryHash(geometry, settings);
     Cache& cache = TheCache();
     if (auto found = cache.entries.find(key); found != cache.entries.end()) {
@@ -207,9 +274,18 @@ MeshData BuildMeshData(const Geometry& geometry, const BuildSettings& settings) 
         hit.fromCache = true;
         return hit;
     }
-    MeshData built = Build(geometry, settings);
+    MeshData built = ReadBaked(key);
+    if (!built.tile) built = Build(geometry, settings);
     if (built.tile) cache.Put(key, built);
     return built;
+}
+
+std::string BakedFileName(const Geometry& geometry, const BuildSettings& settings) {
+    return KeyName(GeometryHash(geometry, settings));
+}
+
+MeshData BuildFresh(const Geometry& geometry, const BuildSettings& settings) {
+    return Build(geometry, settings);
 }
 
 void ClearMeshCache() {

@@ -64,6 +64,7 @@ BuildResult RecastNavMesh::Build(const Geometry& geometry, const BuildSettings& 
     const recast::MeshData data = recast::BuildMeshData(geometry, settings);
     BuildResult result;
     result.fromCache = data.fromCache;
+    result.baked = data.baked;
     if (!data.tile) {
         result.error = data.error;
         return result;

@@ -15,7 +15,8 @@ namespace eng::nav {
 
 class RecastNavMesh final : public INavMesh {
 public:
-    static constexpr int kMaxAgents = 128;
+    /// Room for the largest fights the game is measured with (200 enemies and the mission's own).
+    static constexpr int kMaxAgents = 256;
     /// m; larger agent radii are clamped to it (it sizes the crowd's neighbour search).
     static constexpr float kMaxAgentRadius = 2.0f;
 

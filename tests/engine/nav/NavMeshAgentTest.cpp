@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <string>
 #include <vector>
 
 #include "tests/engine/nav/NavTestSupport.h"
@@ -184,6 +185,21 @@ TEST_F(NavMeshAgentTest, AgentsKeepApartAndARemovedAgentNoLongerCounts) {
     closest = 100.0f;
     Frames(360, [&] { closest = std::min(closest, Flat(a->transform()->position(), spot)); });
     EXPECT_LT(closest, 0.2f);
+}
+
+TEST_F(NavMeshAgentTest, TwoHundredAgentsAllGetOnTheMeshAndWalk) {
+    // The largest fight measured: 200 enemies and a few of the mission's own, none left standing.
+    Slab("Field", {0.0f, 0.0f, 0.0f}, {60.0f, 1.0f, 60.0f});
+    ASSERT_TRUE(NavMesh::BuildFromScene());
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 210; ++i)
+        agents.push_back(MakeAgent(
+            "Enemy" + std::to_string(i),
+            {-25.0f + 2.5f * static_cast<float>(i % 21), 0.0f, -25.0f + 5.0f * static_cast<float>(i / 21)}));
+    int walking = 0;
+    for (NavMeshAgent* agent : agents) walking += agent->SetDestination({0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(walking, 210);
+    EXPECT_EQ(LinesWith("it stands still"), 0) << log.All();
 }
 
 TEST_F(NavMeshAgentTest, WithoutAMeshAnAgentLogsOnceAndStands) {

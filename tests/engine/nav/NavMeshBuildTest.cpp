@@ -13,6 +13,7 @@
 #include "engine/physics/components/BoxCollider.h"
 #include "engine/physics/components/Rigidbody.h"
 #include "tests/engine/nav/NavTestSupport.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace navtest {
 namespace {
@@ -120,6 +121,57 @@ TEST_F(NavMeshBuildTest, TheSameGeometryComesFromTheCacheAndOtherGeometryIsBuilt
     ASSERT_TRUE(NavMesh::Build(Square(0, 0, 10)));
     EXPECT_FALSE(NavMesh::LastBuild().fromCache);
     EXPECT_FALSE(NavMesh::SamplePosition({4.5f, 0, 0}, onMesh, 0.2f));  // 1 m kept from the edge now
+}
+
+TEST_F(NavMeshBuildTest, ABakedMeshOfTheSameFloorsIsReadAndABadOrStaleOneIsBuiltPast) {
+    testsupport::ScratchDataDir data("nav_baked");
+    Floor();
+    const nav::BakedMesh baked = NavMesh::BakeFromScene();
+    ASSERT_FALSE(baked.fileName.empty()) << baked.error;
+    ASSERT_GT(baked.polygons, 0);
+    const std::string file = "navmesh/" + baked.fileName;
+    const auto load = [] {
+        NavMesh::ClearCache();
+        return NavMesh::BuildFromScene();
+    };
+
+    // Not baked yet: built.
+    ASSERT_TRUE(load());
+    EXPECT_FALSE(NavMesh::LastBuild().baked);
+
+    // Baked: read, not built, and as good as the build.
+    data.Write(file, baked.tile);
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(NavMesh::LastBuild().baked);
+    EXPECT_EQ(NavMesh::LastBuild().polygons, baked.polygons);
+    glm::vec3 onMesh;
+    EXPECT_TRUE(NavMesh::SamplePosition({3.0f, 0.5f, 3.0f}, onMesh, 1.0f));
+    EXPECT_EQ(log.Lines().size(), 0u) << log.All();
+
+    // A damaged file is named in the log and the mesh built as before.
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } damaged[] = {
+        {"truncated", std::vector<uint8_t>(baked.tile.begin(), baked.tile.begin() + 20)},
+        {"garbage", std::vector<uint8_t>(baked.tile.size(), 0x5a)},
+        {"cut short after its header", std::vector<uint8_t>(baked.tile.begin(), baked.tile.end() - 200)},
+    };
+    for (const auto& bad : damaged) {
+        SCOPED_TRACE(bad.what);
+        data.Write(file, bad.bytes);
+        const int warned = LinesWith(baked.fileName + "\" is not used");
+        ASSERT_TRUE(load());
+        EXPECT_FALSE(NavMesh::LastBuild().baked);
+        EXPECT_EQ(NavMesh::LastBuild().polygons, baked.polygons);
+        EXPECT_EQ(LinesWith(baked.fileName + "\" is not used"), warned + 1) << log.All();
+    }
+
+    // Floors changed since the bake: their key names no file, so they are built.
+    data.Write(file, baked.tile);
+    Slab("Step", {5.0f, 0.4f, 5.0f}, {2.0f, 0.4f, 2.0f});
+    ASSERT_TRUE(load());
+    EXPECT_FALSE(NavMesh::LastBuild().baked);
 }
 
 TEST_F(NavMeshBuildTest, QueriesFindTheNearestPointAPathAndTheEdgeAWalkMeets) {
