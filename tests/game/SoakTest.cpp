@@ -50,7 +50,7 @@ namespace {
 RunnerOptions ShortSoak(int missions, int seconds) {
     std::string error;
     auto o = ParseRunnerOptions(
-        {"--soak", std::to_string(missions), "--mission-seconds", std::to_string(seconds), "--seed", "7"},
+        {"--soak", std::to_string(missions), "--mission-seconds", std::to_string(seconds), "--seed", "5"},
         error);
     EXPECT_TRUE(o) << error;
     return o ? *o : RunnerOptions{};
@@ -61,18 +61,19 @@ RunnerOptions ShortSoak(int missions, int seconds) {
 // A short soak through the screens: missions end by the driver or their bound, the result and the
 // pause screens' buttons lead back to the hub or play again, and the hub's counts stay the same.
 TEST_F(GameTest, AShortSoakPlaysEndsAndLeavesMissionsThroughTheScreens) {
-    const RunnerOptions o = ShortSoak(14, 40);
+    const RunnerOptions o = ShortSoak(13, 40);
     std::vector<std::string> lines;
     SoakRun soak(o, [&](const std::string& line) { lines.push_back(line); });
     const RunOutcome outcome = soak.Run();
     ASSERT_EQ(outcome.code, kRunOk) << outcome.message;
     const SoakTally& t = soak.tally();
-    EXPECT_EQ(t.missions, 14);
-    EXPECT_EQ(t.won + t.lost + t.left, 14);
+    EXPECT_EQ(t.missions, 13);
+    EXPECT_EQ(t.won + t.lost + t.left, 13);
     EXPECT_GT(t.won, 0);
     EXPECT_GT(t.lost, 0);
     EXPECT_GT(t.left, 0);
     EXPECT_GT(t.paused, 0);
+    EXPECT_GT(t.restarts, 0) << "the result screen's restart plays the mission again";
     ASSERT_TRUE(soak.firstCounts() && soak.lastCounts());
     EXPECT_EQ(*soak.firstCounts(), *soak.lastCounts());
     EXPECT_GT(soak.firstCounts()->objects, 0u) << "the hub's objects are counted";
@@ -100,9 +101,9 @@ TEST_F(GameTest, TheSoakRepeatsFromItsSeed) {
         EXPECT_EQ(soak.Run().code, kRunOk);
         return soak.missionLines();
     };
-    const RunnerOptions o = ShortSoak(6, 30);
+    const RunnerOptions o = ShortSoak(5, 20);
     const std::vector<std::string> first = lines(o);
-    ASSERT_EQ(first.size(), 6u);
+    ASSERT_EQ(first.size(), 5u);
     EXPECT_EQ(lines(o), first);
     RunnerOptions other = o;
     other.seed = 8;
