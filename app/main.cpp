@@ -9,6 +9,7 @@
 #include "app/desktop/DesktopGame.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/runner/RunnerOptions.h"
+#include "app/runner/Soak.h"
 
 namespace {
 
@@ -18,6 +19,16 @@ int RunHeadless(const RunnerOptions& options) {
                 summary.frames, summary.errorLines);
     if (summary.exitCode != kRunOk) std::fprintf(stderr, "game: %s\n", summary.message.c_str());
     return summary.exitCode;
+}
+
+int RunSoak(const RunnerOptions& options) {
+    SoakRun soak(options, [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    const RunOutcome outcome = soak.Run();
+    if (outcome.code != kRunOk) std::fprintf(stderr, "game: %s\n", outcome.message.c_str());
+    return outcome.code;
 }
 
 }  // namespace
@@ -37,5 +48,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: %s\n%s\n", error.c_str(), RunnerUsage().c_str());
         return kRunBadArguments;
     }
+    if (options->soak > 0) return RunSoak(*options);
     return options->headless ? RunHeadless(*options) : DesktopGame(std::move(*options)).Run();
 }

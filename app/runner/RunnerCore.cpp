@@ -150,6 +150,12 @@ bool RunnerCore::Step(double seconds, RunOutcome& outcome) {
     return true;
 }
 
+void RunnerCore::SetAutoPlay(AutoPlayStyle style) {
+    driver.reset();
+    lastAction.clear();
+    if (style != AutoPlayStyle::Off) driver = std::make_unique<AutoPlayer>(style);
+}
+
 void RunnerCore::Finish(RunOutcome& outcome) {
     if (finished) return;
     finished = true;

@@ -45,6 +45,9 @@ public:
     int errorLines() const { return errorCount; }
     /// The --autoplay driver, or null without the option.
     const AutoPlayer* autoPlayer() const { return driver.get(); }
+    /// Replaces the driver (the soak plays each mission with its own style); Off removes it. Call it
+    /// outside play: a driver lets go of every key on its first frame outside play.
+    void SetAutoPlay(AutoPlayStyle style);
 
 private:
     bool StartSceneLoad(RunOutcome& outcome) const;

@@ -38,7 +38,9 @@ constexpr TextOption kTextOptions[] = {
     {"--screenshot", &RunnerOptions::screenshotFile},
 };
 // Options whose value is checked (TakeChecked).
-constexpr const char* kCheckedOptions[] = {"--frames", "--seconds", "--mode", "--level", "--seed"};
+constexpr const char* kCheckedOptions[] = {"--frames", "--seconds", "--mode",           "--level",
+                                           "--seed",   "--soak",    "--mission-seconds"};
+constexpr int kMaxSoak = 100000;
 
 bool IsValueOption(const std::string& a) {
     for (const TextOption& o : kTextOptions)
@@ -69,6 +71,13 @@ bool TakeChecked(const std::string& a, const std::string& v, bool& framesGiven, 
             error = "--seed expects a whole number from 0 to 4294967295, got \"" + v + "\"";
         else
             o.seed = static_cast<uint32_t>(seed);
+    } else if (a == "--soak") {
+        if (!ParseInt(v, o.soak) || o.soak < 1 || o.soak > kMaxSoak)
+            error = "--soak expects a number of missions from 1 to " + std::to_string(kMaxSoak) + ", got \"" +
+                    v + "\"";
+    } else if (a == "--mission-seconds") {
+        if (!ParseInt(v, o.soakMissionSeconds) || o.soakMissionSeconds < 1 || o.soakMissionSeconds > 3600)
+            error = "--mission-seconds expects a whole number from 1 to 3600, got \"" + v + "\"";
     } else if (framesGiven) {
         error = "give either --frames or --seconds, once";
     } else if (a == "--frames") {
@@ -107,14 +116,18 @@ bool TakeValue(const std::string& a, const std::string& v, bool& framesGiven, Ru
 std::string RunnerUsage() {
     return "usage: game [--headless] [--scene NAME] [--mode MODE] [--level N] [--frames N | --seconds S]\n"
            "            [--data DIR] [--store FILE] [--script FILE] [--screenshot FILE]\n"
-           "            [--autoplay [win|lose]] [--seed N]\n"
+           "            [--autoplay [win|lose]] [--seed N] [--soak N [--mission-seconds S]]\n"
            "       game --help | -h (this text)\n"
            "  --headless    no window: frames on a fixed 60 Hz clock, the log on stderr (120 frames by "
            "default)\n"
            "  --screenshot  the desktop game only: a PNG of the last frame\n"
            "  --autoplay    a driver plays the mission: shoots the enemies it sees, walks to bombs and\n"
            "                hostages; \"lose\" stands still\n"
-           "  --seed        start the random source from N (the same seed and script repeat a run)";
+           "  --seed        start the random source from N (the same seed and script repeat a run)\n"
+           "  --soak        N missions back to back in one headless process over every mode and map,\n"
+           "                won and lost, paused, restarted and left; prints counts of live objects,\n"
+           "                textures, sounds and routines and fails when they grow (the store stays in\n"
+           "                memory unless --store is given); --mission-seconds bounds each mission";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
@@ -144,6 +157,21 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         if (!TakeValue(a, args[++i], framesGiven, o, error)) return std::nullopt;
     }
     o.frameLimit = framesGiven;
+    if (o.soak > 0) {
+        if (!o.scene.empty() || o.mode >= 0 || o.level > 0 || o.autoplay != 0 || !o.scriptFile.empty() ||
+            framesGiven) {
+            error =
+                "--soak chooses its own missions, driver and length: it takes none of --scene, --mode, "
+                "--level, --autoplay, --script, --frames, --seconds";
+            return std::nullopt;
+        }
+        if (!o.screenshotFile.empty()) {
+            error = "--screenshot needs the desktop game's window; the soak runs headless";
+            return std::nullopt;
+        }
+        o.headless = true;
+        o.memoryStore = o.storeFile.empty();
+    }
     if (o.headless && !o.screenshotFile.empty()) {
         error = "--screenshot needs the desktop game's window; the headless runner draws nothing";
         return std::nullopt;

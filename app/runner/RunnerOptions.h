@@ -23,6 +23,10 @@ struct RunnerOptions {
     // stands still. 0 off, 1 win, 2 lose (the values of AutoPlayStyle).
     int autoplay = 0;
     std::optional<uint32_t> seed;  // --seed N: the random source restarts from N once the engine is up
+    // --soak N: N missions back to back, headless (app/runner/Soak.h); 0 off. --mission-seconds S
+    // bounds each of them in game time (a timed mode's own limit and a margin, when shorter).
+    int soak = 0;
+    int soakMissionSeconds = 240;
 };
 
 /// Parses the command line (without argv[0]). Absent, with `error` set, on a bad argument:

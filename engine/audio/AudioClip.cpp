@@ -1,10 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "engine/audio/ClipCount.h"
 #include "engine/audio/WavReader.h"
 #include "engine/audio/openal/VorbisReader.h"
 #include "engine/log/Log.h"
@@ -13,8 +15,22 @@
 
 namespace eng {
 
+namespace {
+// Atomic: the thread that lets go of the last holder frees the clip.
+std::atomic<size_t> liveClips{0};
+}  // namespace
+
+size_t LiveAudioClipCount() { return liveClips.load(std::memory_order_relaxed); }
+
+// Every clip is made here, so the count sees each one made and freed.
 struct AudioClipFactory {
-    static std::shared_ptr<AudioClip> Make() { return std::shared_ptr<AudioClip>(new AudioClip()); }
+    static std::shared_ptr<AudioClip> Make() {
+        ++liveClips;
+        return std::shared_ptr<AudioClip>(new AudioClip(), [](const AudioClip* clip) {
+            --liveClips;
+            delete clip;
+        });
+    }
 };
 
 namespace {

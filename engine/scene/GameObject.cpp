@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/LiveCounts.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
@@ -11,9 +12,15 @@ namespace eng {
 
 GameObject* GameObject::Create(std::string name) { return World::Get().CreateObject(std::move(name)); }
 
-GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
+namespace {
+size_t liveObjects = 0;  // main thread only, as every object
+}
 
-GameObject::~GameObject() = default;
+size_t LiveGameObjectCount() { return liveObjects; }
+
+GameObject::GameObject(std::string objectName) : name(std::move(objectName)) { ++liveObjects; }
+
+GameObject::~GameObject() { --liveObjects; }
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LiveCounts.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -398,6 +399,9 @@ void Scheduler::RunInvoke(const InvokeEntry& e) {
 }
 
 size_t Scheduler::PendingInvokeCount() const { return pendingInvokes; }
+
+size_t RunningRoutineCount() { return Scheduler::Get().RunningRoutineCount(); }
+size_t PendingInvokeCount() { return Scheduler::Get().PendingInvokeCount(); }
 
 void Scheduler::Clear() {
     // Slots are kept, with new generations, so handles issued before read as finished afterwards.

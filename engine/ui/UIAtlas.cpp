@@ -116,6 +116,12 @@ const UIAtlas* UIAtlas::Load(const std::string& path) {
     return atlases.emplace(path, std::move(loaded)).first->second.get();
 }
 
+size_t UIAtlas::LoadedCount() {
+    size_t n = 0;
+    for (const auto& [path, atlas] : TheCache().atlases) n += atlas ? 1 : 0;
+    return n;
+}
+
 void UIAtlas::ClearCache() { TheCache().atlases.clear(); }
 
 std::optional<UIAtlas::Sprite> UIAtlas::Find(const std::string& spriteName) const {

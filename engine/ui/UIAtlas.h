@@ -31,6 +31,8 @@ public:
                                           std::vector<std::string>* errors = nullptr);
     /// Forgets every loaded atlas (Engine::Reset; the data folder may have changed).
     static void ClearCache();
+    /// Atlases the cache holds (loaded and kept for the process, one per file).
+    static size_t LoadedCount();
 
     const std::string& texture() const { return texturePath; }
     /// The named sprite, or absent.

@@ -33,6 +33,16 @@ TEST(RunnerOptionsTest, ParsesGoodArgumentsAndNamesTheBadOne) {
         EXPECT_EQ(chosen->level, 19);
     }
 
+    // The soak runs headless, and never on the player's own store unless given one.
+    const auto soak = ParseRunnerOptions({"--soak", "50", "--mission-seconds", "30"}, error);
+    ASSERT_TRUE(soak) << error;
+    EXPECT_TRUE(soak->headless);
+    EXPECT_TRUE(soak->memoryStore);
+    EXPECT_EQ(soak->soakMissionSeconds, 30);
+    const auto soakOnFile = ParseRunnerOptions({"--soak", "50", "--store", "s.db"}, error);
+    ASSERT_TRUE(soakOnFile) << error;
+    EXPECT_FALSE(soakOnFile->memoryStore);
+
     const struct {
         std::vector<std::string> args;
         const char* message;
@@ -48,6 +58,10 @@ TEST(RunnerOptionsTest, ParsesGoodArgumentsAndNamesTheBadOne) {
         {{"--mode", "-1"}, "or its number 0 to 8, got \"-1\""},
         {{"--level", "1000"}, "--level expects a level number from 1 to 999"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
+        {{"--soak", "0"}, "--soak expects a number of missions from 1 to 100000, got \"0\""},
+        {{"--soak", "5", "--mode", "1"}, "--soak chooses its own missions"},
+        {{"--soak", "5", "--frames", "10"}, "--soak chooses its own missions"},
+        {{"--mission-seconds", "0"}, "--mission-seconds expects a whole number from 1 to 3600"},
     };
     for (const auto& c : bad) {
         error.clear();

@@ -6,6 +6,7 @@
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipCount.h"
 
 namespace audiotest {
 namespace {
@@ -116,6 +117,21 @@ TEST_F(AudioClipTest, LoadingIsSharedPerPathAndForgottenByAnEngineReset) {
     const auto reread = AudioClip::Load("a.wav");
     ASSERT_TRUE(reread);
     EXPECT_NEAR(reread->length(), 2.0, 1e-6);
+}
+
+// What a long run counts as sounds in memory: a loaded file stays (the cache keeps it for the next
+// use), a generated clip goes when its last holder lets go.
+TEST_F(AudioClipTest, TheLiveCountKeepsLoadedFilesAndDropsReleasedGeneratedClips) {
+    const size_t before = eng::LiveAudioClipCount();
+    WriteFile("a.wav", Wav(1.0));
+    auto loaded = AudioClip::Load("a.wav");
+    auto beep = AudioClip::Create("beep", 0.25);
+    EXPECT_EQ(eng::LiveAudioClipCount(), before + 2);
+    loaded.reset();
+    beep.reset();
+    EXPECT_EQ(eng::LiveAudioClipCount(), before + 1);
+    eng::Engine::Reset();
+    EXPECT_EQ(eng::LiveAudioClipCount(), before);
 }
 
 TEST_F(AudioClipTest, GeneratedClipsHaveTheirLengthAndRefuseBadValues) {

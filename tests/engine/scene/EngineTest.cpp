@@ -3,6 +3,7 @@
 // and Engine::Reset back to the first-start state.
 
 #include "SceneTestSupport.h"
+#include "engine/scene/LiveCounts.h"
 #include "engine/scene/Scheduler.h"
 
 namespace scenetest {
@@ -311,6 +312,37 @@ TEST_F(SceneLifecycle, ResetReturnsToTheFirstStartState) {
     const int expected = Random::Range(0, 1 << 30);
     Engine::Reset();
     EXPECT_EQ(Random::Range(0, 1 << 30), expected);
+}
+
+// The live counts a long run compares between two visits of the same screen: objects are counted
+// until they are freed at the end of the frame they were destroyed in, routines and delayed calls
+// until they end or their host goes.
+TEST_F(SceneLifecycle, LiveCountsFollowObjectsRoutinesAndDelayedCalls) {
+    const size_t objects = eng::LiveGameObjectCount();
+    GameObject* host = GameObject::Create("Host");
+    auto* receiver = host->AddComponent<Receiver>();
+    GameObject* copy = eng::Instantiate(host);
+    GameObject::Create("Child")->transform()->SetParent(copy->transform());
+    EXPECT_EQ(eng::LiveGameObjectCount(), objects + 3);
+
+    receiver->StartCoroutine(receiver->CountTo(2));
+    receiver->StartCoroutine(receiver->CountTo(100));
+    receiver->Invoke("OnNothing", 10.0f);
+    EXPECT_EQ(eng::RunningRoutineCount(), 2u);
+    EXPECT_EQ(eng::PendingInvokeCount(), 1u);
+    Frames(3);
+    EXPECT_EQ(eng::RunningRoutineCount(), 1u) << "the short routine has ended";
+
+    eng::Destroy(copy);
+    EXPECT_EQ(eng::LiveGameObjectCount(), objects + 3) << "freed at the end of the frame, not before";
+    Frames(1);
+    EXPECT_EQ(eng::LiveGameObjectCount(), objects + 1) << "the copy went with its child";
+
+    eng::Destroy(host);
+    Frames(1);
+    EXPECT_EQ(eng::LiveGameObjectCount(), objects);
+    EXPECT_EQ(eng::RunningRoutineCount(), 0u) << "a routine ends with its host";
+    EXPECT_EQ(eng::PendingInvokeCount(), 0u) << "so does a delayed call";
 }
 
 }  // namespace
