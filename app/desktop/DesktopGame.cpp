@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/desktop/DesktopWindow.h"
+#include "app/desktop/FrameClockedAudio.h"
 #include "core/GameR.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudio.h"
@@ -52,7 +53,10 @@ bool DesktopGame::InstallRenderer(Outcome& outcome) {
 
 bool DesktopGame::InstallFrontEnd(DesktopWindow& window, Outcome& outcome) {
     if (!InstallRenderer(outcome)) return false;
-    eng::AudioSystem::Use(eng::OpenAlAudio::OpenOrSilent());
+    std::unique_ptr<eng::IAudio> sound = eng::OpenAlAudio::OpenOrSilent();
+    // A recorded session's game reads its voices' timing off the frames, as its replay will.
+    if (!options.recordFile.empty()) sound = std::make_unique<FrameClockedAudio>(std::move(sound));
+    eng::AudioSystem::Use(std::move(sound));
     auto input = std::make_unique<eng::SdlInputBackend>();
     input->SetViewSize(window.WindowSize(), window.DrawableSize());
     eng::Input::SetBackend(std::move(input));
