@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <glm/vec2.hpp>
 
 #include "app/GameSetup.h"
 #include "core/AsyncSceneLoad.h"
@@ -14,6 +15,7 @@
 #include "engine/input/InputRecorder.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
@@ -31,6 +33,8 @@
 #include "player/WeaponBehavior.h"
 
 namespace {
+
+constexpr glm::ivec2 kHeadlessScreen{1280, 720};
 
 // The selected level of each mode lives with that mode's manager; a mode without levels plays the
 // level-mode selection (which also picks the player's spawn point in every mode).
@@ -159,6 +163,9 @@ bool RunnerCore::Boot(RunOutcome& outcome, const std::function<bool(RunOutcome&)
         outcome = {kRunBadContent, "cannot set up the engine's input, physics and renderer"};
         return false;
     }
+    // The headless screen is the phone's default size unless the script says otherwise (a replay of
+    // a window of another size), whatever an earlier run in this process left.
+    if (options.headless) eng::Screen::SetSize(kHeadlessScreen.x, kHeadlessScreen.y);
     if (frontEnd && !frontEnd(outcome)) return false;
     // A script (run by this step) replaces the front end's input: scripted runs are reproducible.
     if (!PrepareContentAndStore(options, outcome)) return false;

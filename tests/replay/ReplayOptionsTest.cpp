@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
 #include "app/headless/HeadlessRunner.h"
 #include "app/runner/RunnerOptions.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Screen.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDataDir.h"
 
@@ -104,6 +106,23 @@ TEST_F(ReplayOptionsTest, AScriptsEndSetsTheLengthOfTheRunUnlessFramesAreGiven) 
         EXPECT_EQ(summary.exitCode, kRunOk) << summary.message << log.All();
         EXPECT_EQ(summary.frames, frames) << (args.empty() ? "no --frames" : args[1]);
     }
+    eng::SetLogToStderr(true);
+}
+
+TEST_F(ReplayOptionsTest, AReplayedWindowSizeHoldsForItsRunOnly) {
+    eng::SetLogToStderr(false);
+    const auto run = [](const std::string& script) {
+        RunnerOptions o;
+        o.headless = true;
+        o.memoryStore = true;
+        o.frames = 2;
+        o.scriptFile = script;
+        testsupport::LogCapture log;
+        EXPECT_EQ(HeadlessRunner(o).Run().exitCode, kRunOk) << log.All();
+        return glm::ivec2(eng::Screen::width(), eng::Screen::height());
+    };
+    EXPECT_EQ(run(Script("screen 800 480\n")), glm::ivec2(800, 480));
+    EXPECT_EQ(run(""), glm::ivec2(1280, 720));
     eng::SetLogToStderr(true);
 }
 
