@@ -24,6 +24,7 @@ PACKAGES=(
   clang-format            # the format check of CI
   clang libclang-rt-dev   # the libFuzzer targets (tools/fuzz.sh)
   xvfb xauth              # screenshot check of the desktop game
+  libxtst-dev             # the desktop recording test plays mouse and keys into the window
   fonts-dejavu-core       # the TrueType font the GL renderer's text tests draw with
   libgl1-mesa-dri         # software OpenGL 3.3 (llvmpipe) for the desktop game under Xvfb
 )

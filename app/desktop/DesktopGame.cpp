@@ -8,11 +8,13 @@
 #include <thread>
 
 #include "app/desktop/DesktopWindow.h"
+#include "app/desktop/FrameClockedAudio.h"
 #include "core/GameR.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudio.h"
 #include "engine/audio/silent/SilentAudio.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
@@ -25,7 +27,12 @@ namespace {
 
 constexpr const char* kTitle = "Strike Squad";
 
-eng::SdlInputBackend* SdlBackend() { return dynamic_cast<eng::SdlInputBackend*>(eng::Input::backend()); }
+/// The window's input backend, also while a recorder wraps it.
+eng::SdlInputBackend* SdlBackend() {
+    eng::IInputBackend* backend = eng::Input::backend();
+    if (const auto* recorder = dynamic_cast<const eng::InputRecorder*>(backend)) backend = recorder->inner();
+    return dynamic_cast<eng::SdlInputBackend*>(backend);
+}
 
 }  // namespace
 
@@ -46,7 +53,10 @@ bool DesktopGame::InstallRenderer(Outcome& outcome) {
 
 bool DesktopGame::InstallFrontEnd(DesktopWindow& window, Outcome& outcome) {
     if (!InstallRenderer(outcome)) return false;
-    eng::AudioSystem::Use(eng::OpenAlAudio::OpenOrSilent());
+    std::unique_ptr<eng::IAudio> sound = eng::OpenAlAudio::OpenOrSilent();
+    // A recorded session's game reads its voices' timing off the frames, as its replay will.
+    if (!options.recordFile.empty()) sound = std::make_unique<FrameClockedAudio>(std::move(sound));
+    eng::AudioSystem::Use(std::move(sound));
     auto input = std::make_unique<eng::SdlInputBackend>();
     input->SetViewSize(window.WindowSize(), window.DrawableSize());
     eng::Input::SetBackend(std::move(input));
@@ -85,14 +95,20 @@ bool DesktopGame::TakeScreenshot(Outcome& outcome) const {
 void DesktopGame::RunFrames(RunnerCore& core, DesktopWindow& window, Outcome& outcome) {
     using Clock = std::chrono::steady_clock;
     const bool limited = options.frameLimit || !options.screenshotFile.empty();
+    // A recorded session runs on the fixed clock of its replay: the frame count, not the machine's
+    // speed, decides the game time, so each recorded event lands in the same game moment again. The
+    // frames are still paced to the real clock below, so the player plays at the usual speed.
+    const bool fixedClock = !options.recordFile.empty();
     auto previous = Clock::now();
-    while (PumpEvents(window) && (!limited || core.frames() < options.frames)) {
+    while (PumpEvents(window) && (!limited || core.frames() < options.frames) && !core.ScriptEnded()) {
         const auto start = Clock::now();
         // A stall (the window dragged, a breakpoint) counts as one long frame, not as lost time.
-        const double dt = std::min(std::chrono::duration<double>(start - previous).count(),
-                                   static_cast<double>(eng::Time::kMaximumDeltaTime));
+        const double dt = fixedClock ? kFrameSeconds
+                                     : std::min(std::chrono::duration<double>(start - previous).count(),
+                                                static_cast<double>(eng::Time::kMaximumDeltaTime));
         previous = start;
         if (!core.Step(dt, outcome)) break;
+        if (const std::string trace = core.TraceLine(); !trace.empty()) eng::Log(trace);
         if (limited && core.frames() == options.frames && !options.screenshotFile.empty() &&
             !TakeScreenshot(outcome))
             break;

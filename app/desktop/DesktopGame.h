@@ -1,6 +1,7 @@
 #pragma once
 // DesktopGame: the game in a desktop window. Boots the menu scene like the headless runner, then runs
 // frames on the real clock with the GL renderer, OpenAL sound and the mouse, touch screen and keys.
+// With --record, the frames run on the fixed 60 Hz clock and the window's input is written as a script.
 
 #include <string>
 

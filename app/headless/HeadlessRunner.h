@@ -25,7 +25,5 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
 private:
-    void TraceSecond(int frame) const;
-
     RunnerOptions options;
 };

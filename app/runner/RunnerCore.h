@@ -37,6 +37,15 @@ public:
     bool Step(double seconds, RunOutcome& outcome);
     /// Frames stepped so far.
     int frames() const { return frameCount; }
+    /// The input script's `end` ran (a recorded session's last frame) and the command line gave no
+    /// length (--frames, --seconds): the run stops here.
+    bool ScriptEnded() const;
+    /// How many frames the run lasts: --frames or --seconds when given, else as long as the script
+    /// says when it has an `end` (up to an hour), else the default length.
+    int FrameBudget() const;
+    /// Once a second of frames (every 60th): the "trace:" line of the run's state, which two runs
+    /// from the same start must repeat; empty on the other frames.
+    std::string TraceLine() const;
 
     /// The store saved and the scene torn down (while the engine's tables are alive, not in static
     /// destruction); error lines stop counting. A run that logged errors and had no other failure
@@ -51,6 +60,10 @@ public:
 
 private:
     bool StartSceneLoad(RunOutcome& outcome) const;
+    /// --record: the front end's input wrapped by a recorder writing the options' file.
+    bool StartRecording(RunOutcome& outcome) const;
+    /// --record: the recording's end written; false, with the outcome set, when it failed.
+    bool StopRecording(RunOutcome& outcome) const;
     /// The --mode and --level choice, given after the menu's start as the level screens give it.
     void ApplyMissionChoice() const;
 

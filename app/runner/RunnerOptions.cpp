@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/ModeTable.h"
+#include "engine/input/InputScript.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ constexpr TextOption kTextOptions[] = {
     {"--store", &RunnerOptions::storeFile},
     {"--script", &RunnerOptions::scriptFile},
     {"--screenshot", &RunnerOptions::screenshotFile},
+    {"--record", &RunnerOptions::recordFile},
 };
 // Options whose value is checked (TakeChecked).
 constexpr const char* kCheckedOptions[] = {"--frames", "--seconds", "--mode",           "--level",
@@ -101,8 +103,8 @@ bool TakeValue(const std::string& a, const std::string& v, bool& framesGiven, Ru
                std::string& error) {
     for (const TextOption& t : kTextOptions) {
         if (a != t.name) continue;
-        if (v.empty() && a == "--screenshot") {
-            error = "--screenshot expects a file name";
+        if (v.empty() && (a == "--screenshot" || a == "--record")) {
+            error = a + " expects a file name";
             return false;
         }
         o.*t.field = v;
@@ -111,12 +113,65 @@ bool TakeValue(const std::string& a, const std::string& v, bool& framesGiven, Ru
     return TakeChecked(a, v, framesGiven, o, error);
 }
 
+// --- Recorded sessions: the options a script's `run` line may give --------------------------------
+
+// What makes a run repeat: the mission and its start. The rest (files, length) is the replayer's.
+constexpr const char* kScriptRunOptions[] = {"--scene", "--mode", "--level", "--seed", "--autoplay"};
+
+bool Given(const std::vector<std::string>& args, const char* option) {
+    for (const std::string& a : args)
+        if (a == option) return true;
+    return false;
+}
+
+/// The script's `run` options fill in what the command line `args` left out of `o`.
+bool TakeScriptOptions(const std::vector<std::string>& args, RunnerOptions& o, std::string& error) {
+    const auto script = eng::InputScript::Load(o.scriptFile, error);
+    if (!script) return false;
+    const std::vector<std::string>& words = script->runOptions();
+    if (words.empty()) return true;
+    const std::string where = script->fileName() + ":" + std::to_string(script->runLine()) + ": run: ";
+    for (const std::string& w : words) {
+        if (w.rfind("--", 0) != 0) continue;
+        bool allowed = false;
+        for (const char* name : kScriptRunOptions) allowed = allowed || w == name;
+        if (!allowed) {
+            error = where + w +
+                    " cannot come from a script (only --scene, --mode, --level, --seed and --autoplay)";
+            return false;
+        }
+    }
+    std::string problem;
+    const auto recorded = ParseRunnerOptions(words, problem);
+    if (!recorded) {
+        error = where + problem;
+        return false;
+    }
+    if (!Given(args, "--scene")) o.scene = recorded->scene;
+    if (!Given(args, "--mode")) o.mode = recorded->mode;
+    if (!Given(args, "--level")) o.level = recorded->level;
+    if (!Given(args, "--seed")) o.seed = recorded->seed;
+    if (!Given(args, "--autoplay")) o.autoplay = recorded->autoplay;
+    return true;
+}
+
 }  // namespace
+
+std::vector<std::string> RecordedRunOptions(const RunnerOptions& o) {
+    std::vector<std::string> words;
+    if (!o.scene.empty()) words.insert(words.end(), {"--scene", o.scene});
+    if (o.mode >= 0) words.insert(words.end(), {"--mode", std::to_string(o.mode)});
+    if (o.level > 0) words.insert(words.end(), {"--level", std::to_string(o.level)});
+    if (o.seed) words.insert(words.end(), {"--seed", std::to_string(*o.seed)});
+    if (o.autoplay != 0) words.insert(words.end(), {"--autoplay", o.autoplay == 2 ? "lose" : "win"});
+    return words;
+}
 
 std::string RunnerUsage() {
     return "usage: game [--headless] [--scene NAME] [--mode MODE] [--level N] [--frames N | --seconds S]\n"
            "            [--data DIR] [--store FILE] [--script FILE] [--screenshot FILE]\n"
            "            [--autoplay [win|lose]] [--seed N] [--soak N [--mission-seconds S]]\n"
+           "            [--record FILE]\n"
            "       game --help | -h (this text)\n"
            "  --headless    no window: frames on a fixed 60 Hz clock, the log on stderr (120 frames by "
            "default)\n"
@@ -127,7 +182,9 @@ std::string RunnerUsage() {
            "  --soak        N missions back to back in one headless process over every mode and map,\n"
            "                won and lost, paused, restarted and left; prints counts of live objects,\n"
            "                textures, sounds and routines and fails when they grow (the store stays in\n"
-           "                memory unless --store is given); --mission-seconds bounds each mission";
+           "                memory unless --store is given); --mission-seconds bounds each mission\n"
+           "  --record      the desktop game only: the session's input written as a script that\n"
+           "                --headless --script FILE replays (frames then run on a fixed 60 Hz clock)";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
@@ -176,6 +233,12 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         error = "--screenshot needs the desktop game's window; the headless runner draws nothing";
         return std::nullopt;
     }
+    if (!o.recordFile.empty() && (o.headless || !o.scriptFile.empty())) {
+        error = o.headless ? "--record records the window's input; the headless runner has none"
+                           : "--record records the window's input; with --script the script is the input";
+        return std::nullopt;
+    }
+    if (!o.scriptFile.empty() && !TakeScriptOptions(args, o, error)) return std::nullopt;
     return o;
 }
 

@@ -27,12 +27,21 @@ struct RunnerOptions {
     // bounds each of them in game time (a timed mode's own limit and a margin, when shorter).
     int soak = 0;
     int soakMissionSeconds = 240;
+    // --record FILE (desktop only): the window's input written as an input script that replays the
+    // session with --script; the frames then run on the fixed clock.
+    std::string recordFile;
 };
 
 /// Parses the command line (without argv[0]). Absent, with `error` set, on a bad argument:
 /// "--mode expects a mode name (CompetitiveMode ... LevelMode) or its number 0 to 8, got \"Sniper\"".
+/// With --script, the script's `run` line (a recorded session's start) gives the options among
+/// --scene, --mode, --level, --seed and --autoplay that the command line leaves out.
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error);
 std::string RunnerUsage();
+
+/// The `run` words that start a recording of a session begun with `o` (its scene, mode, level, seed
+/// and driver), which ParseRunnerOptions reads back from the script.
+std::vector<std::string> RecordedRunOptions(const RunnerOptions& o);
 
 /// Where the store lives by default: $XDG_DATA_HOME/strikesquad/store.db, else ~/.local/share/...
 std::string DefaultStorePath();

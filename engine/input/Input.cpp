@@ -108,6 +108,7 @@ void Input::Reset() {
 
 void Input::SetBackend(std::unique_ptr<IInputBackend> backend) { Context().backend = std::move(backend); }
 IInputBackend* Input::backend() { return Context().backend.get(); }
+std::unique_ptr<IInputBackend> Input::TakeBackend() { return std::move(Context().backend); }
 InputState& Input::state() { return Context().state; }
 
 bool Input::RunScriptFile(const std::string& path) {

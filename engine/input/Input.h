@@ -41,6 +41,8 @@ public:
     static void SetBackend(std::unique_ptr<IInputBackend> backend);
     /// The current backend, or null.
     static IInputBackend* backend();
+    /// Removes the current backend and hands it over (to wrap it, as the recorder does).
+    static std::unique_ptr<IInputBackend> TakeBackend();
     /// Loads an input script (InputScript.h) and makes it the backend. False, with the script's
     /// errors logged (file, line, what is wrong), when it does not load; the script then is not run.
     static bool RunScriptFile(const std::string& path);

@@ -42,7 +42,8 @@ std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\
 /// script order (the script has no branches, so the order of its lines is the order they run).
 class LineParser {
 public:
-    LineParser(const std::string& fileName, std::string& errors) : file(fileName), out(errors) {}
+    LineParser(const std::string& fileName, std::string& errors, std::vector<std::string>& runWords)
+        : file(fileName), out(errors), runOptions(runWords) {}
 
     std::optional<InputCommand> Parse(const Words& w, int lineNumber);
 
@@ -61,6 +62,9 @@ private:
     std::optional<InputCommand> Press(const Words& w);
     std::optional<InputCommand> Mouse(const Words& w);
     std::optional<InputCommand> Button(const Words& w);
+    std::optional<InputCommand> Screen(const Words& w);
+    std::optional<InputCommand> End(const Words& w);
+    std::optional<InputCommand> Run(const Words& w);
 
     std::optional<InputCommand> TouchDownOrMove(const Words& w, int finger, Kind kind);
     std::optional<InputCommand> TouchDrag(const Words& w, int finger);
@@ -80,24 +84,39 @@ private:
     int line = 0;
     std::set<int> fingersDown;
     std::set<KeyCode> keysDown;
+    std::vector<std::string>& runOptions;
+    bool sawCommand = false;  // a line other than `run` came already
+    bool ended = false;       // an `end` came already
 };
 
 std::optional<InputCommand> LineParser::Parse(const Words& w, int lineNumber) {
     static constexpr Entry kCommands[] = {
-        {"wait", &LineParser::Wait},          {"waitframes", &LineParser::WaitFrames},
-        {"touch", &LineParser::TouchCommand}, {"tap", &LineParser::Tap},
-        {"key", &LineParser::KeyCommand},     {"press", &LineParser::Press},
-        {"mouse", &LineParser::Mouse},        {"button", &LineParser::Button},
+        {"wait", &LineParser::Wait},
+        {"waitframes", &LineParser::WaitFrames},
+        {"touch", &LineParser::TouchCommand},
+        {"tap", &LineParser::Tap},
+        {"key", &LineParser::KeyCommand},
+        {"press", &LineParser::Press},
+        {"mouse", &LineParser::Mouse},
+        {"button", &LineParser::Button},
+        {"screen", &LineParser::Screen},
+        {"end", &LineParser::End},
+        {"run", &LineParser::Run},
     };
     line = lineNumber;
     for (const Entry& e : kCommands) {
         if (e.word != w[0]) continue;
+        if (ended) {
+            Error("nothing may follow end (found " + Quoted(w[0]) + ")");
+            return std::nullopt;
+        }
+        if (e.word != "run") sawCommand = true;
         auto command = (this->*e.handler)(w);
         if (command) command->line = lineNumber;
         return command;
     }
     Error("unknown command " + Quoted(w[0]) +
-          " (expected wait, waitframes, touch, tap, key, press, mouse or button)");
+          " (expected wait, waitframes, touch, tap, key, press, mouse, button, screen, end or run)");
     return std::nullopt;
 }
 
@@ -117,7 +136,7 @@ std::optional<InputCommand> LineParser::WaitFrames(const Words& w) {
 
 std::optional<InputCommand> LineParser::TouchCommand(const Words& w) {
     if (w.size() < 3) {
-        Error("expected touch <finger> down|move|up|drag ...");
+        Error("expected touch <finger> down|move|up|cancel|drag ...");
         return std::nullopt;
     }
     const auto finger = Integer(w[1], "finger", 0, InputScript::kMaxScriptFinger);
@@ -126,16 +145,17 @@ std::optional<InputCommand> LineParser::TouchCommand(const Words& w) {
     if (action == "down") return TouchDownOrMove(w, *finger, Kind::TouchDown);
     if (action == "move") return TouchDownOrMove(w, *finger, Kind::TouchMove);
     if (action == "drag") return TouchDrag(w, *finger);
-    if (action != "up") {
-        Error("touch: expected down, move, up or drag, found " + Quoted(action));
+    if (action != "up" && action != "cancel") {
+        Error("touch: expected down, move, up, cancel or drag, found " + Quoted(action));
         return std::nullopt;
     }
-    if (!Count(w, 3, "touch <finger> up")) return std::nullopt;
+    const std::string usage = "touch <finger> " + std::string(action);
+    if (!Count(w, 3, usage.c_str())) return std::nullopt;
     if (!fingersDown.erase(*finger)) {
-        Error("touch " + std::to_string(*finger) + " up: that finger is not down");
+        Error("touch " + std::to_string(*finger) + " " + std::string(action) + ": that finger is not down");
         return std::nullopt;
     }
-    return InputCommand{.kind = Kind::TouchUp, .number = *finger};
+    return InputCommand{.kind = action == "up" ? Kind::TouchUp : Kind::TouchCancel, .number = *finger};
 }
 
 std::optional<InputCommand> LineParser::TouchDownOrMove(const Words& w, int finger, Kind kind) {
@@ -205,6 +225,12 @@ std::optional<InputCommand> LineParser::Mouse(const Words& w) {
         if (!by) return std::nullopt;
         return InputCommand{.kind = Kind::MouseMove, .to = *by};
     }
+    if (action == "to") {
+        if (!Count(w, 4, "mouse to <x> <y>")) return std::nullopt;
+        const auto at = Point(w, 2);
+        if (!at) return std::nullopt;
+        return InputCommand{.kind = Kind::MouseTo, .from = *at};
+    }
     if (action == "wheel") {
         if (!Count(w, 3, "mouse wheel <notches>")) return std::nullopt;
         const auto notches = Number(w[2], "wheel notches");
@@ -220,7 +246,7 @@ std::optional<InputCommand> LineParser::Mouse(const Words& w) {
             return std::nullopt;
         return InputCommand{.kind = Kind::MouseButton, .number = *button, .down = *down};
     }
-    Error("mouse: expected move, wheel or button, found " + Quoted(action));
+    Error("mouse: expected move, to, wheel or button, found " + Quoted(action));
     return std::nullopt;
 }
 
@@ -230,6 +256,33 @@ std::optional<InputCommand> LineParser::Button(const Words& w) {
         return std::nullopt;
     }
     return InputCommand{.kind = Kind::Button, .name = Join(w, 1, w.size())};
+}
+
+std::optional<InputCommand> LineParser::Screen(const Words& w) {
+    if (!Count(w, 3, "screen <width> <height>")) return std::nullopt;
+    constexpr int kLargest = 16384;
+    const auto width = Integer(w[1], "screen width", 1, kLargest);
+    const auto height = Integer(w[2], "screen height", 1, kLargest);
+    if (!width || !height) return std::nullopt;
+    return InputCommand{.kind = Kind::Screen,
+                        .from = glm::vec2(static_cast<float>(*width), static_cast<float>(*height))};
+}
+
+std::optional<InputCommand> LineParser::End(const Words& w) {
+    if (!Count(w, 1, "end")) return std::nullopt;
+    ended = true;
+    return InputCommand{.kind = Kind::End};
+}
+
+std::optional<InputCommand> LineParser::Run(const Words& w) {
+    if (w.size() < 2) {
+        Error("expected run <option> ...");
+    } else if (sawCommand) {
+        Error("run: the runner options come before every other command");
+    } else {
+        for (size_t i = 1; i < w.size(); ++i) runOptions.emplace_back(w[i]);
+    }
+    return std::nullopt;
 }
 
 bool LineParser::Count(const Words& w, size_t expected, const char* usage) {
@@ -314,7 +367,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
     error.clear();
     InputScript script;
     script.file = fileName;
-    LineParser parser(fileName, error);
+    LineParser parser(fileName, error, script.options);
     int lineNumber = 0;
     size_t start = 0;
     while (start <= text.size()) {
@@ -326,6 +379,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
             lineText = lineText.substr(0, hash);
         const Words words = SplitWords(lineText);
         if (words.empty()) continue;
+        if (words[0] == "run" && script.firstRunLine == 0) script.firstRunLine = lineNumber;
         if (auto command = parser.Parse(words, lineNumber)) script.list.push_back(std::move(*command));
     }
     if (!error.empty()) return std::nullopt;

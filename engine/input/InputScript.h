@@ -23,6 +23,7 @@ namespace eng {
 ///   touch <finger> down <x> <y>         finger (0..99) goes down
 ///   touch <finger> move <x> <y>         a finger that is down moves
 ///   touch <finger> up                   a finger that is down lifts
+///   touch <finger> cancel               a finger that is down is cancelled (the system took it)
 ///   touch <finger> drag <x1> <y1> <x2> <y2> <seconds>
 ///                                       the finger goes down at (x1, y1) (or, when already down,
 ///                                       moves there), then moves in a straight line to (x2, y2)
@@ -34,11 +35,19 @@ namespace eng {
 ///                                       "left shift", "c"); a name may have spaces
 ///   press <name> <seconds>              the key goes down, and up after the seconds; the script waits
 ///   mouse move <dx> <dy>                the cursor moves by (dx, dy) pixels
+///   mouse to <x> <y>                    the cursor moves to (x, y)
 ///   mouse button <0|1|2> down|up        a mouse button (left, right, middle)
 ///   mouse wheel <notches>               the wheel turns (positive away from the user)
 ///   button <objectName>                 a press of the UI button with that object name, through
 ///                                       Input::SetButtonPressHandler; an unanswered press logs an
 ///                                       error with the script line, and the script goes on
+///   screen <width> <height>             the screen becomes that many pixels (a window resized);
+///                                       given before the first wait, the size holds from the start
+///   end                                 the run ends with this frame (a recorded session's length);
+///                                       the runners stop there unless told a number of frames
+///   run <option> ...                    the runner options the script was made with (--scene map1
+///                                       --mode 8 --seed 7); only before every other command. The
+///                                       script keeps the words, the runner reads them.
 ///
 /// Checks before anything runs: unknown commands, missing or extra words, bad values (numbers that are
 /// not finite, negative seconds or frames, fingers outside 0..99, unknown key names), and the order of
@@ -67,12 +76,16 @@ struct InputCommand {
         MouseMove,
         MouseButton,
         MouseWheel,
-        Button
+        Button,
+        TouchCancel,
+        MouseTo,
+        Screen,
+        End
     };
     Kind kind = Kind::Wait;
     int line = 0;                 // 1-based line in the script file
     int number = 0;               // the finger, the frames of waitframes, or the mouse button
-    glm::vec2 from{0.0f};         // down / move / tap position, drag start
+    glm::vec2 from{0.0f};         // down / move / tap / mouse to position, drag start, screen size
     glm::vec2 to{0.0f};           // drag end; the motion of mouse move
     float seconds = 0.0f;         // wait, drag and press length; the notches of mouse wheel
     KeyCode key = KeyCode::None;  // key and press
@@ -91,6 +104,10 @@ public:
 
     const std::string& fileName() const { return file; }
     const std::vector<InputCommand>& commands() const { return list; }
+    /// The words of the `run` lines, in order, without the word "run".
+    const std::vector<std::string>& runOptions() const { return options; }
+    /// The line of the first `run` line; 0 when there is none.
+    int runLine() const { return firstRunLine; }
 
     /// Fingers a script may name; taps use their own fingers from kFirstTapFinger on.
     static constexpr int kMaxScriptFinger = 99;
@@ -99,6 +116,8 @@ public:
 private:
     std::string file;
     std::vector<InputCommand> list;
+    std::vector<std::string> options;
+    int firstRunLine = 0;
 };
 
 }  // namespace eng

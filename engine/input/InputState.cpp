@@ -53,6 +53,13 @@ void InputState::Push(const InputEvent& event) {
     queue.push_back(event);
 }
 
+std::vector<InputEvent> InputState::TakeQueued() {
+    std::vector<InputEvent> taken;
+    taken.swap(queue);
+    overflowReported = false;
+    return taken;
+}
+
 void InputState::TouchDown(int fingerId, glm::vec2 position) {
     Push({.kind = InputEventKind::TouchDown, .fingerId = fingerId, .position = position});
 }

@@ -65,6 +65,8 @@ public:
     float mouseWheel() const { return wheel; }
     /// Events waiting for a later frame.
     size_t queuedEvents() const { return queue.size(); }
+    /// The raw events pushed and not yet applied, in order; the queue is left empty.
+    std::vector<InputEvent> TakeQueued();
 
     /// A backend that floods events for a finger the frame update cannot keep up with loses the
     /// oldest beyond this many (with one warning), so the queue never grows without bound.

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Screen.h"
 
 namespace eng {
 namespace {
@@ -17,7 +18,18 @@ constexpr float kTimeEpsilon = 1e-5f;
 bool Reached(float elapsed, float seconds) { return elapsed + kTimeEpsilon >= seconds; }
 }  // namespace
 
-ScriptedInputBackend::ScriptedInputBackend(InputScript s) : script(std::move(s)) {}
+ScriptedInputBackend::ScriptedInputBackend(InputScript s) : script(std::move(s)) {
+    for (const InputCommand& c : script.commands()) {
+        if (c.kind == InputCommand::Kind::Screen) {
+            InputState unused;
+            RunScreen(c, unused);
+            continue;
+        }
+        const bool waits = c.kind == InputCommand::Kind::Wait || c.kind == InputCommand::Kind::WaitFrames ||
+                           c.kind == InputCommand::Kind::TouchDrag || c.kind == InputCommand::Kind::Press;
+        if (waits || c.kind == InputCommand::Kind::End) break;
+    }
+}
 
 void ScriptedInputBackend::Poll(InputState& state, float realDeltaSeconds) {
     if (!Advance(state, realDeltaSeconds)) return;
@@ -68,7 +80,7 @@ bool ScriptedInputBackend::Execute(const InputCommand& c, InputState& state) {
     using Kind = InputCommand::Kind;
     using Run = void (ScriptedInputBackend::*)(const InputCommand&, InputState&);
     // In the order of InputCommand::Kind.
-    static constexpr std::array<std::pair<Kind, Run>, 13> kRun{{
+    static constexpr std::array<std::pair<Kind, Run>, 17> kRun{{
         {Kind::Wait, &ScriptedInputBackend::RunWait},
         {Kind::WaitFrames, &ScriptedInputBackend::RunWaitFrames},
         {Kind::TouchDown, &ScriptedInputBackend::RunTouchDown},
@@ -82,6 +94,10 @@ bool ScriptedInputBackend::Execute(const InputCommand& c, InputState& state) {
         {Kind::MouseButton, &ScriptedInputBackend::RunMouseButton},
         {Kind::MouseWheel, &ScriptedInputBackend::RunMouseWheel},
         {Kind::Button, &ScriptedInputBackend::RunButton},
+        {Kind::TouchCancel, &ScriptedInputBackend::RunTouchCancel},
+        {Kind::MouseTo, &ScriptedInputBackend::RunMouseTo},
+        {Kind::Screen, &ScriptedInputBackend::RunScreen},
+        {Kind::End, &ScriptedInputBackend::RunEnd},
     }};
     static_assert(
         [] {
@@ -125,6 +141,11 @@ void ScriptedInputBackend::RunTouchUp(const InputCommand& c, InputState& state) 
     fingersDown.erase(c.number);
 }
 
+void ScriptedInputBackend::RunTouchCancel(const InputCommand& c, InputState& state) {
+    state.TouchCancel(c.number);
+    fingersDown.erase(c.number);
+}
+
 void ScriptedInputBackend::RunTap(const InputCommand& c, InputState& state) {
     // Down and up together: the frame update shows Began in this frame and Ended in the next.
     state.TouchDown(nextTapFinger, c.from);
@@ -144,6 +165,14 @@ void ScriptedInputBackend::RunPress(const InputCommand& c, InputState& state) {
 }
 
 void ScriptedInputBackend::RunMouseMove(const InputCommand& c, InputState& state) { state.MouseMoveBy(c.to); }
+
+void ScriptedInputBackend::RunMouseTo(const InputCommand& c, InputState& state) { state.MouseMoveTo(c.from); }
+
+void ScriptedInputBackend::RunScreen(const InputCommand& c, InputState&) {
+    Screen::SetSize(static_cast<int>(c.from.x), static_cast<int>(c.from.y));
+}
+
+void ScriptedInputBackend::RunEnd(const InputCommand&, InputState&) { endReached = true; }
 
 void ScriptedInputBackend::RunMouseButton(const InputCommand& c, InputState& state) {
     if (c.down)

@@ -11,12 +11,20 @@ namespace eng {
 
 class ScriptedInputBackend : public IInputBackend {
 public:
+    /// The `screen` commands before the script's first wait take effect here, so that a run replayed
+    /// at a recorded window size lays out its first frame at that size.
     explicit ScriptedInputBackend(InputScript script);
 
     void Poll(InputState& state, float realDeltaSeconds) override;
 
     /// True once every command has run and nothing waits (a drag or press in progress still runs).
     bool finished() const { return next >= script.commands().size() && waiting == Waiting::None; }
+    /// True once the script's `end` ran: the run ends with the frame that ran it.
+    bool ended() const { return endReached; }
+    /// The script has an `end`: it says how long its run is.
+    bool hasEnd() const {
+        return !script.commands().empty() && script.commands().back().kind == InputCommand::Kind::End;
+    }
 
 private:
     enum class Waiting { None, Seconds, Frames, Drag, Press };
@@ -40,6 +48,10 @@ private:
     void RunMouseButton(const InputCommand& c, InputState& state);
     void RunMouseWheel(const InputCommand& c, InputState& state);
     void RunButton(const InputCommand& c, InputState& state);
+    void RunTouchCancel(const InputCommand& c, InputState& state);
+    void RunMouseTo(const InputCommand& c, InputState& state);
+    void RunScreen(const InputCommand& c, InputState& state);
+    void RunEnd(const InputCommand& c, InputState& state);
 
     InputScript script;
     size_t next = 0;
@@ -49,6 +61,7 @@ private:
     int framesLeft = 0;
     std::set<int> fingersDown;
     int nextTapFinger = InputScript::kFirstTapFinger;
+    bool endReached = false;
 };
 
 }  // namespace eng

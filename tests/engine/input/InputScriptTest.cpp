@@ -51,7 +51,7 @@ TEST(InputScriptParse, BadLinesAreReportedWithFileLineAndProblem) {
         {"waitframes 1.5", "frame count: expected a whole number from 0"},
         {"tap 1 2 3", "extra words: expected tap <x> <y>"},
         {"touch 100 down 1 2", "finger: expected a whole number from 0 to 99, found \"100\""},
-        {"touch 1 hop", "touch: expected down, move, up or drag, found \"hop\""},
+        {"touch 1 hop", "touch: expected down, move, up, cancel or drag, found \"hop\""},
         {"touch 1 move 3 4", "touch 1 move: that finger is not down"},
         {"touch 1 up", "touch 1 up: that finger is not down"},
         {"\n# two downs\ntouch 1 down 1 2\ntouch 1 down 3 4",
@@ -63,8 +63,18 @@ TEST(InputScriptParse, BadLinesAreReportedWithFileLineAndProblem) {
         {"press space 1\npress space 1\nkey space down\npress space 1",
          "test.txt:4: press space: that key is already down"},
         {"mouse button 3 down", "mouse button: expected a whole number from 0 to 2, found \"3\""},
-        {"mouse fly", "mouse: expected move, wheel or button, found \"fly\""},
+        {"mouse fly", "mouse: expected move, to, wheel or button, found \"fly\""},
         {"button", "expected button <objectName>"},
+        {"touch 2 cancel", "touch 2 cancel: that finger is not down"},
+        {"touch 2 down 1 1\ntouch 2 cancel\ntouch 2 up", "test.txt:3: touch 2 up: that finger is not down"},
+        {"mouse to 3", "missing words: expected mouse to <x> <y>"},
+        {"screen 0 720", "screen width: expected a whole number from 1 to 16384, found \"0\""},
+        {"screen 1280", "missing words: expected screen <width> <height>"},
+        {"end\nwait 1", "test.txt:2: nothing may follow end (found \"wait\")"},
+        {"end 3", "extra words: expected end"},
+        {"run", "expected run <option> ..."},
+        {"run --seed 1\nwait 1\nrun --mode 2",
+         "test.txt:3: run: the runner options come before every other command"},
     };
     for (const auto& c : bad)
         EXPECT_NE(ParseError(c.text).find(c.message), std::string::npos)
@@ -75,7 +85,7 @@ TEST(InputScriptParse, EveryProblemIsReportedAndNothingRuns) {
     const std::string error = ParseError("wait 1\r\nfly\n\n  tap x 2  # comment\nwait 2\n");
     EXPECT_EQ(error,
               "test.txt:2: unknown command \"fly\" (expected wait, waitframes, touch, tap, key, press, "
-              "mouse or button)\ntest.txt:4: x: expected a number, found \"x\"");
+              "mouse, button, screen, end or run)\ntest.txt:4: x: expected a number, found \"x\"");
 }
 
 TEST_F(InputTest, WaitsCountFrameTimesAndFrames) {
