@@ -36,6 +36,7 @@ constexpr TextOption kTextOptions[] = {
     {"--store", &RunnerOptions::storeFile},
     {"--script", &RunnerOptions::scriptFile},
     {"--screenshot", &RunnerOptions::screenshotFile},
+    {"--store-journal", &RunnerOptions::storeJournal},  // crash tests
 };
 // Options whose value is checked (TakeChecked).
 constexpr const char* kCheckedOptions[] = {"--frames", "--seconds", "--mode", "--level", "--seed"};
@@ -107,14 +108,15 @@ bool TakeValue(const std::string& a, const std::string& v, bool& framesGiven, Ru
 std::string RunnerUsage() {
     return "usage: game [--headless] [--scene NAME] [--mode MODE] [--level N] [--frames N | --seconds S]\n"
            "            [--data DIR] [--store FILE] [--script FILE] [--screenshot FILE]\n"
-           "            [--autoplay [win|lose]] [--seed N]\n"
+           "            [--autoplay [win|lose]] [--seed N] [--store-journal FILE]\n"
            "       game --help | -h (this text)\n"
            "  --headless    no window: frames on a fixed 60 Hz clock, the log on stderr (120 frames by "
            "default)\n"
            "  --screenshot  the desktop game only: a PNG of the last frame\n"
            "  --autoplay    a driver plays the mission: shoots the enemies it sees, walks to bombs and\n"
            "                hostages; \"lose\" stands still\n"
-           "  --seed        start the random source from N (the same seed and script repeat a run)";
+           "  --seed        start the random source from N (the same seed and script repeat a run)\n"
+           "  --store-journal  crash tests: each state the store loads or saves, one JSON line each";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
