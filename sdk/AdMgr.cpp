@@ -198,8 +198,8 @@ eng::Routine AdMgr::ShowGDPRConsentDialogAndWait(std::function<void(bool)> gdprA
                      {"Privacy policy", SDKConfig::Url_Privacy()}};
     auto closed = std::make_shared<std::atomic<bool>>(false);
     consent->ShowConsentDialog(content, [closed] { closed->store(true, std::memory_order_release); });
-    // A frame at a time: no capturing condition lives across the suspension.
-    while (!closed->load(std::memory_order_acquire)) co_await eng::NextFrame();
+    auto dialogClosed = [closed] { return closed->load(std::memory_order_acquire); };
+    co_await eng::WaitUntil(dialogClosed);
     // The component may have been replaced while the dialog was open.
     eng::IConsentDialog* now = eng::Services::Consent();
     const bool yes = now && now->GetConsentStatus(ADS_PERSONALIZATION_CONSENT) == eng::ConsentStatus::Yes;

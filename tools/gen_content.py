@@ -1295,6 +1295,9 @@ def menu_scene():
         obj("Games", tag="Games", components=[comp("GameSoundResR", **menu_bank_fields())]),
         obj("GameSoundManager", components=[comp("GameSoundManager")]),
         obj("LoadLevelUnDestroy", components=[comp("LoadLevelUnDestroy")]),
+        # The ad glue: shows the banner when the menu starts (missions hide it); the video game id is
+        # the release configuration's (data/services.json).
+        obj("Ads", components=[comp("Ads"), comp("RewardVideoAds", androidGameId="ssq-video-5521")]),
         # The screens' widget trees come from tools/gen_screens.py.
         {"template": "templates/ui/Hub.json", "name": "UI Root"},
     ]}

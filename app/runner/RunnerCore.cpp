@@ -119,6 +119,7 @@ bool PrepareContentAndStore(const RunnerOptions& o, RunOutcome& outcome) {
         return false;
     }
     eng::Store().Close();
+    eng::Store().SetSaveJournal(o.storeJournal);
     if (!o.memoryStore) {
         const std::string path = o.storeFile.empty() ? DefaultStorePath() : o.storeFile;
         if (!eng::Store().Open(path)) {

@@ -38,6 +38,7 @@ constexpr TextOption kTextOptions[] = {
     {"--script", &RunnerOptions::scriptFile},
     {"--screenshot", &RunnerOptions::screenshotFile},
     {"--record", &RunnerOptions::recordFile},
+    {"--store-journal", &RunnerOptions::storeJournal},  // crash tests
 };
 // Options whose value is checked (TakeChecked).
 constexpr const char* kCheckedOptions[] = {"--frames", "--seconds", "--mode",           "--level",
@@ -171,7 +172,7 @@ std::string RunnerUsage() {
     return "usage: game [--headless] [--scene NAME] [--mode MODE] [--level N] [--frames N | --seconds S]\n"
            "            [--data DIR] [--store FILE] [--script FILE] [--screenshot FILE]\n"
            "            [--autoplay [win|lose]] [--seed N] [--soak N [--mission-seconds S]]\n"
-           "            [--record FILE]\n"
+           "            [--record FILE] [--store-journal FILE]\n"
            "       game --help | -h (this text)\n"
            "  --headless    no window: frames on a fixed 60 Hz clock, the log on stderr (120 frames by "
            "default)\n"
@@ -184,7 +185,8 @@ std::string RunnerUsage() {
            "                textures, sounds and routines and fails when they grow (the store stays in\n"
            "                memory unless --store is given); --mission-seconds bounds each mission\n"
            "  --record      the desktop game only: the session's input written as a script that\n"
-           "                --headless --script FILE replays (frames then run on a fixed 60 Hz clock)";
+           "                --headless --script FILE replays (frames then run on a fixed 60 Hz clock)\n"
+           "  --store-journal  crash tests: each state the store loads or saves, one JSON line each";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {

@@ -16,6 +16,7 @@ struct RunnerOptions {
     int level = 0;               // --level: the selected level of that mode (>= 1); 0 keeps it
     std::string dataDir;         // empty: the built-in data folder
     std::string storeFile;       // empty: the user's data folder
+    std::string storeJournal;    // crash tests: where the store journals its states (KeyValueStore)
     std::string scriptFile;      // input script (engine/input/InputScript.h); empty: no input
     std::string screenshotFile;  // desktop only: PNG of the last frame (after --frames N), then quit
     bool memoryStore = false;    // tests and benchmarks: no file at all

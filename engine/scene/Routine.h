@@ -5,6 +5,8 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace eng {
 
@@ -18,6 +20,7 @@ class Routine;
 ///   co_await WaitForEndOfFrame();           // resumes at the end of this frame
 ///   co_await WaitForFixedUpdate();          // resumes after the next fixed step
 ///   co_await WaitUntil([&] { return done; });   co_await WaitWhile([&] { return busy; });
+///     (a condition that owns what it reads is named first: auto done = [flag] { return *flag; };)
 ///   co_await OtherRoutine();                // runs it on the same host and waits for its end
 ///   co_await someRoutineHandle;             // waits for a routine already started
 ///   co_await asyncOperation;                // waits for a scene load to finish
@@ -34,12 +37,37 @@ struct WaitForSecondsRealtime {
 struct NextFrame {};
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
+namespace detail {
+/// Whether a condition may be handed to WaitUntil or WaitWhile as it is. GCC 12 keeps a closure or
+/// aggregate made inside a co_await expression as two bitwise copies and destroys both, so a temporary
+/// condition that owns something (a shared_ptr, a string, a std::function) is released twice. Named
+/// conditions are copied from the frame's own variable, and trivially copyable ones (capturing `this`,
+/// references, pointers or plain numbers) survive the extra destruction, so those pass.
+template <class F>
+inline constexpr bool kIsCondition = std::is_invocable_r_v<bool, std::remove_reference_t<F>&>;
+template <class F>
+concept Condition = kIsCondition<F>;
+template <class F>
+inline constexpr bool kConditionSafeInAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_copyable_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    template <detail::Condition F>
+    explicit WaitUntil(F&& c) : condition(std::forward<F>(c)) {
+        static_assert(detail::kConditionSafeInAwait<F>,
+                      "WaitUntil: a condition that owns something must be named before the co_await "
+                      "(auto done = [state] { ... }; co_await WaitUntil(done);)");
+    }
     std::function<bool()> condition;
 };
 struct WaitWhile {
-    explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+    template <detail::Condition F>
+    explicit WaitWhile(F&& c) : condition(std::forward<F>(c)) {
+        static_assert(detail::kConditionSafeInAwait<F>,
+                      "WaitWhile: a condition that owns something must be named before the co_await "
+                      "(auto busy = [state] { ... }; co_await WaitWhile(busy);)");
+    }
     std::function<bool()> condition;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -235,16 +237,29 @@ bool Scheduler::ReadyInFramePass(uint32_t slot, int frame) {
             return false;
     }
     if (frame <= s.waitFrame) return false;
+    // The condition runs from a local: while it runs it may start routines (the slots move) or stop
+    // its own routine (the wait is cleared), and neither may free the function that is running.
+    const RoutineHandle self = HandleOf(slot);
+    std::function<bool()> condition = std::move(s.wait.condition);
+    bool ready = false;
+    std::optional<std::string> error;
     try {
-        return s.wait.condition();
+        ready = condition();
     } catch (const std::exception& e) {
-        LogError("wait condition of a routine on " + HostName(s.host) + " threw: " + e.what() +
-                 "; routine stopped");
+        error = std::string(" threw: ") + e.what();
     } catch (...) {
-        LogError("wait condition of a routine on " + HostName(s.host) + " threw; routine stopped");
+        error = " threw";
     }
-    Stop(HandleOf(slot));
-    return false;
+    if (!Alive(self)) return false;
+    RoutineSlot& after = routines[slot];
+    if (after.wait.kind == detail::WaitKind::Condition && !after.wait.condition)
+        after.wait.condition = std::move(condition);
+    if (error) {
+        LogError("wait condition of a routine on " + HostName(after.host) + *error + "; routine stopped");
+        Stop(self);
+        return false;
+    }
+    return ready;
 }
 
 void Scheduler::RunFramePass() {

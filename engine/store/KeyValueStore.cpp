@@ -1,5 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "nlohmann/json.hpp"
 
 namespace eng {
 namespace {
@@ -196,6 +198,23 @@ bool MoveIfPresent(const std::string& from, const std::string& to) {
     return !ec;
 }
 
+// One line of the crash tests' journal: the event and every value held.
+std::string JournalLine(const char* event, const std::map<std::string, KeyValueStore::Value>& values) {
+    nlohmann::json entries = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        nlohmann::json v;
+        if (const auto* i = std::get_if<int32_t>(&value))
+            v = *i;
+        else if (const auto* f = std::get_if<float>(&value))
+            v = std::isnan(*f) ? nlohmann::json() : nlohmann::json(static_cast<double>(*f));
+        else
+            v = std::get<std::string>(value);
+        entries[key] = nlohmann::json::array({static_cast<int>(value.index()), v});
+    }
+    const nlohmann::json line = {{"event", event}, {"values", entries}};
+    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
 }  // namespace
 
 struct KeyValueStore::Impl {
@@ -210,6 +229,18 @@ struct KeyValueStore::Impl {
     bool readOnly = false;              // the file is read, never written
     bool warnedReadOnly = false;        // the one warning that changes are not saved was given
     std::string lastError;              // why the last Open failed
+    std::string journalPath;            // crash tests only: see SetSaveJournal
+
+    // Appended with one write() call, so a process killed after it returns leaves the whole line.
+    void Journal(const char* event) {
+        if (journalPath.empty()) return;
+        const std::string line = JournalLine(event, values);
+        const int fd = ::open(journalPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        const bool written =
+            fd >= 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+        if (fd >= 0) ::close(fd);
+        if (!written) LogError("store: cannot append to the save journal " + journalPath);
+    }
 
     bool IsDirty() const { return clearAll || !changedKeys.empty(); }
     void ForgetChanges() {
@@ -416,10 +447,18 @@ bool KeyValueStore::Open(const std::string& path) {
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
+    // SQLite takes an empty file for a new store. Nothing is lost by using it, but a store that was
+    // there and holds nothing (cut off by the file system, emptied by a tool) is worth a line.
+    std::error_code sizeError;
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, sizeError) == 0 && !sizeError)
+        LogWarning("store: " + path + " is empty (zero bytes); starting from defaults");
     OpenAttempt attempt = impl->Connect(path);
     const bool movedAside = attempt.outcome == OpenOutcome::Corrupt && impl->MoveAside(path, attempt.reason);
     if (movedAside) attempt = impl->Connect(path);
-    if (attempt.outcome == OpenOutcome::Ready) return true;
+    if (attempt.outcome == OpenOutcome::Ready) {
+        impl->Journal("open");
+        return true;
+    }
     impl->lastError = attempt.reason;
     // A corrupt file that could not be moved aside has already been reported by MoveAside.
     if (attempt.outcome != OpenOutcome::Corrupt || movedAside)
@@ -511,6 +550,7 @@ bool KeyValueStore::Save() {
         impl->ForgetChanges();
         return true;
     }
+    if (impl->db) impl->Journal("save");
     if (impl->db && !impl->WriteChanges()) return false;
     impl->ForgetChanges();
     return true;
@@ -519,6 +559,11 @@ bool KeyValueStore::Save() {
 bool KeyValueStore::IsDirty() const {
     std::lock_guard lock(impl->mutex);
     return impl->IsDirty();
+}
+
+void KeyValueStore::SetSaveJournal(const std::string& path) {
+    std::lock_guard lock(impl->mutex);
+    impl->journalPath = path;
 }
 
 KeyValueStore& Store() {

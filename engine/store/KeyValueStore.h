@@ -59,6 +59,13 @@ public:
     /// Whether changes are waiting for Save().
     bool IsDirty() const;
 
+    /// For crash tests: when `path` is not empty, every later Open appends the values it loaded, and
+    /// every Save that writes appends the values it is about to commit, before committing them, as
+    /// one JSON line each: {"event":"open"|"save","values":{"key":[type,value],...}} (type 0 int,
+    /// 1 float, 2 string; a NaN float is null). So after the process is killed the file holds each
+    /// state the store may be in: the last line saved, or the one before it.
+    void SetSaveJournal(const std::string& path);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl;

@@ -42,7 +42,6 @@ TEST_F(GameTest, ALaterMenuSceneKeepsTheManagersAndSettingsButRefreshesTheSoundB
     GameR::SetSmoothSpeed(0.3f);
     GameR::sensitivityValue = 0.9f;
     GameR::smoothSpeed = 0.7f;
-    SDKMgr::Instance()->HideBanner();  // a second SDK start would show it again
 
     Lines log;
     ASSERT_TRUE(eng::SceneManager::LoadScene("UI2"));
@@ -52,7 +51,6 @@ TEST_F(GameTest, ALaterMenuSceneKeepsTheManagersAndSettingsButRefreshesTheSoundB
     EXPECT_FLOAT_EQ(GameR::sensitivityValue, 0.9f);
     EXPECT_FLOAT_EQ(GameR::smoothSpeed, 0.7f);
     EXPECT_FALSE(log.Contains("PelmarSDK: InitSDK")) << log.All();
-    EXPECT_FALSE(SDKMgr::Instance()->bannerVisible);
     ASSERT_TRUE(GameR::gameSoundRes);
     EXPECT_FALSE(firstBank);
     EXPECT_NE(GameR::gameSoundRes, firstBank);

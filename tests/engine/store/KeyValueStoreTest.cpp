@@ -302,6 +302,46 @@ TEST_F(KeyValueStoreTest, DatabaseWithoutOurTableIsMovedAside) {
     EXPECT_EQ(dir.Matching("store.db.corrupt-").size(), 2u);
 }
 
+TEST_F(KeyValueStoreTest, AnEmptyFileIsLoggedAndUsedAsANewStore) {
+    WriteFile(path, "");
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(path));
+    EXPECT_TRUE(Logged(LogLevel::Warning, path + " is empty (zero bytes); starting from defaults"));
+    EXPECT_TRUE(dir.Matching("store.db.corrupt-").empty());
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    lines.clear();
+    ASSERT_TRUE(store.Open(path));
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(KeyValueStoreTest, TheJournalHoldsEachStateLoadedOrSavedOneLineEach) {
+    const std::string journal = dir.File("journal");
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(path));
+        store.SetInt("i", 7);
+        ASSERT_TRUE(store.Save());
+    }
+    KeyValueStore store;
+    store.SetSaveJournal(journal);
+    ASSERT_TRUE(store.Open(path));
+    store.SetFloat("f", 0.1f);
+    store.SetString("s", "a \"quoted\" line\n");
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save());  // nothing changed: no line
+    store.DeleteKey("i");
+    ASSERT_TRUE(store.Save());
+    const std::string expected =
+        "{\"event\":\"open\",\"values\":{\"i\":[0,7]}}\n"
+        "{\"event\":\"save\",\"values\":{\"f\":[1,0.10000000149011612],\"i\":[0,7],"
+        "\"s\":[2,\"a \\\"quoted\\\" line\\n\"]}}\n"
+        "{\"event\":\"save\",\"values\":{\"f\":[1,0.10000000149011612],"
+        "\"s\":[2,\"a \\\"quoted\\\" line\\n\"]}}\n";
+    EXPECT_EQ(ReadFile(journal), expected);
+}
+
 TEST_F(KeyValueStoreTest, FailedSaveKeepsValuesAndTheNextSaveRetries) {
     KeyValueStore store;
     ASSERT_TRUE(store.Open(path));
