@@ -3,6 +3,7 @@
 #include "core/GameManagerR.h"
 #include "core/GameR.h"
 #include "core/ModeManagerR.h"
+#include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 #include "missions/ZombieQModeManager.h"
 #include "player/PlayerRManager.h"
@@ -21,6 +22,7 @@ void TargetCamera::Update() {
     const float crystal = ZombieQModeManager::crystalBlood;
     if (crystal < 0.0f && bLive) {
         bLive = false;
+        eng::Log("TargetCamera: the crystal has fallen");
         GameManagerR* game = GameR::gameManager.get();
         // A mission that has already ended keeps its result and the player's health.
         if (game && !game->bGameOver) {
