@@ -7,6 +7,7 @@
 #include "engine/scene/ClassFields.h"
 #include "missions/ZombieQModeManager.h"
 #include "player/PlayerRManager.h"
+#include "screens/PlayUI.h"
 
 ENG_DESCRIBE(TargetCamera) {
     d.Field("rotationSpeed", &TargetCamera::rotationSpeed);
@@ -28,6 +29,8 @@ void TargetCamera::Update() {
         if (game && !game->bGameOver) {
             if (PlayerR* profile = PlayerRManager::GetPlayer()) profile->blood = 0.0f;
             game->EndMission(false, kCrystalLostReason);
+            // The HUD shows the health the loss took.
+            if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->updatePlayData();
         }
         return;
     }

@@ -149,7 +149,8 @@ void ZombieQModeManager::CheckQZombies() {
         Invoke("CreateQZ", kNextWaveDelay);
         return;
     }
-    if (GameR::gameManager) GameR::gameManager->EndMission(true, 0);
+    if (GameR::gameManager && GameR::gameManager->EndMission(true, 0))
+        eng::Log("ZombieQModeManager: mission won");
 }
 
 void ZombieQModeManager::ddd() {

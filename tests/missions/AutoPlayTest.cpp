@@ -15,6 +15,7 @@
 #include "core/PlayerR.h"
 #include "engine/physics/components/Physics.h"
 #include "engine/physics/components/Rigidbody.h"
+#include "engine/ui/UILabel.h"
 #include "missions/BreakBombModeManager.h"
 #include "missions/EliteQModeManager.h"
 #include "missions/GangsterQModeManager.h"
@@ -296,6 +297,12 @@ TEST_F(AutoPlayTest, WholeMissionsOfEveryOtherModeOnMap1EndOnceByTheirOwnRulesTh
                 EXPECT_FLOAT_EQ(health, 0.0f);  // the crystal's fall takes the player's health too
                 EXPECT_EQ(reason == 1, ZombieQModeManager::crystalBlood < 0.0f) << "reason " << reason;
                 break;
+        }
+        if (health == 0.0f) {
+            const PlayUI* hud = PlayUI::playUIScript.Get();
+            ASSERT_NE(hud, nullptr);
+            ASSERT_NE(hud->hp.Get(), nullptr);
+            EXPECT_EQ(hud->hp->text, "HP|0") << "the HUD shows the health the loss took";
         }
         // The rule's counters: a win has killed the mission's count, a loss has not.
         switch (row.mode) {
