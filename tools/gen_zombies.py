@@ -42,7 +42,7 @@ GANGSTER_CLIPS = "anim/gangsters"
 GRENADE_TEMPLATE = "templates/Grenade.json"
 CRYSTAL_TEMPLATE = "templates/zombies/Crystal.json"
 CRYSTAL_MATERIALS = {  # material file -> colour
-    "materials/zombies_crystal.json": [0.35, 0.85, 1.0, 1],
+    "materials/zombies_crystal.json": [0.45, 0.95, 1.0, 1],
     "materials/zombies_crystal_base.json": [0.22, 0.24, 0.3, 1],
 }
 GRENADE_BLAST_TEMPLATE = "templates/GrenadeBlast.json"
@@ -217,8 +217,10 @@ def crystal_template():
     return {"objects": [obj("Crystal", tag="Crystal", children=[
         part("Base", "cylinder", [1.1, 0.35, 1.1], [0, 0.175, 0], base),
         obj("Gem", position=[0, 1.35, 0], children=[
-            part("Core", "box", [0.5, 1.5, 0.5], [0, 0, 0], gem, [0, 45, 0]),
-            part("Glow", "sphere", [0.75, 1.1, 0.75], [0, 0, 0], gem),
+            # A cluster of tall prisms leaning out of the base.
+            part("Core", "box", [0.42, 1.7, 0.42], [0, 0, 0], gem, [0, 45, 0]),
+            part("Left", "box", [0.3, 1.1, 0.3], [-0.22, -0.25, 0.05], gem, [0, 30, 18]),
+            part("Right", "box", [0.28, 0.95, 0.28], [0.2, -0.3, -0.08], gem, [10, 60, -20]),
             obj("Light", components=[comp("Light", type=1, color=CRYSTAL_MATERIALS[gem], intensity=1.6, range=7.0)]),
         ]),
         *shards,
