@@ -3,9 +3,11 @@
 #include "core/GameManagerR.h"
 #include "core/GameR.h"
 #include "core/ModeManagerR.h"
+#include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 #include "missions/ZombieQModeManager.h"
 #include "player/PlayerRManager.h"
+#include "screens/PlayUI.h"
 
 ENG_DESCRIBE(TargetCamera) {
     d.Field("rotationSpeed", &TargetCamera::rotationSpeed);
@@ -21,11 +23,14 @@ void TargetCamera::Update() {
     const float crystal = ZombieQModeManager::crystalBlood;
     if (crystal < 0.0f && bLive) {
         bLive = false;
+        eng::Log("TargetCamera: the crystal has fallen");
         GameManagerR* game = GameR::gameManager.get();
         // A mission that has already ended keeps its result and the player's health.
         if (game && !game->bGameOver) {
             if (PlayerR* profile = PlayerRManager::GetPlayer()) profile->blood = 0.0f;
             game->EndMission(false, kCrystalLostReason);
+            // The HUD shows the health the loss took.
+            if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->updatePlayData();
         }
         return;
     }

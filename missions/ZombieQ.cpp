@@ -193,13 +193,22 @@ void ZombieQ::PlayFightingEggAi() {
 
 void ZombieQ::PlayFindingDestroyAi() {
     const eng::Transform* crystal = ZombieQModeManager::destroyObjPos.Get();
-    if (crystal) SteerTo(crystal->position());
+    if (!crystal) {  // nothing (left) to attack: after the player
+        ChangeRoleState(RoleState::FindingPlayer);
+        return;
+    }
+    SteerTo(crystal->position());
     if (NearTarget(crystal)) ChangeRoleState(RoleState::FightingDestroyObj);
     if (NearTarget(towardPlayer.Get(), kDestroyObjPlayerNear)) ChangeRoleState(RoleState::FindingPlayer);
 }
 
 void ZombieQ::PlayFightingDestroyAi() {
     if (curAnim.empty()) return;
+    // A player who comes up to the crystal draws its attackers off it, as on the way there.
+    if (NearTarget(towardPlayer.Get(), kDestroyObjPlayerNear)) {
+        ChangeRoleState(RoleState::FindingPlayer);
+        return;
+    }
     if (!NearTarget(ZombieQModeManager::destroyObjPos.Get())) ChangeRoleState(RoleState::FindingDestroyObj);
 }
 

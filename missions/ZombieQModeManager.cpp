@@ -5,6 +5,7 @@
 
 #include "core/GameManagerR.h"
 #include "core/GameR.h"
+#include "core/MapManagerR.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 #include "missions/NumericalZombieModeManager.h"
@@ -18,6 +19,8 @@ ENG_DESCRIBE(ZombieQModeManager) {
     d.Field("zombies1", &ZombieQModeManager::zombies1);
     d.Field("zombies2", &ZombieQModeManager::zombies2);
     d.Field("bosss", &ZombieQModeManager::bosss);
+    d.Field("crystal", &ZombieQModeManager::crystal);
+    d.Field("crystalSpots", &ZombieQModeManager::crystalSpots);
     d.Method("CreateQZombies", &ZombieQModeManager::CreateQZombies);
     d.Method("CreateQZ", &ZombieQModeManager::CreateQZ);
 }
@@ -58,7 +61,28 @@ void ZombieQModeManager::CreateQZombies() {
     crystalBlood =
         NumericalZombieModeManager::getPlayerDefense(playerLevel, curSelectLevel) + kCrystalBaseHealth;
     fullCrystalBlood = crystalBlood;
+    PlaceCrystal();
     CreateQZ();
+}
+
+void ZombieQModeManager::PlaceCrystal() {
+    if (eng::GameObject* old = crystalObj.Get()) eng::Destroy(old);
+    crystalObj = nullptr;
+    destroyObjPos = nullptr;
+    const int map = GameR::mapManager ? GameR::mapManager->GetCurMapIndex() : 0;
+    if (!crystal || map < 1 || map > static_cast<int>(crystalSpots.size())) return;
+    eng::GameObject* placed = eng::Instantiate(crystal, crystalSpots[static_cast<size_t>(map - 1)],
+                                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (!placed) {
+        eng::LogError("ZombieQModeManager: cannot place the crystal \"" + crystal->path() +
+                      "\"; the mission has none");
+        return;
+    }
+    crystalObj = placed;
+    destroyObjPos = placed->transform();
+    const glm::vec3 at = placed->transform()->position();
+    eng::Log("ZombieQModeManager: the crystal stands at (" + std::to_string(at.x) + ", " +
+             std::to_string(at.y) + ", " + std::to_string(at.z) + ")");
 }
 
 ZombieQ* ZombieQModeManager::Spawn(const eng::TemplateRef& source, const glm::vec3& point) {
@@ -105,6 +129,9 @@ void ZombieQModeManager::CreateQZ() {
         zombie->zType = ZType::Zombie1;
         zombie->zmb = ZMB::Zombie;
         zombie->ChangeRoleState(RoleState::FindingPlayer);
+        // Without a crystal no draw is made: the waves come exactly as they always did.
+        if (destroyObjPos && eng::Random::Range(0, kCrystalAttackerOdds) == 0)
+            zombie->ChangeRoleState(RoleState::FindingDestroyObj);
         zombie->blood = hp;
         zombie->fullBlood = hp;
         zombie->defense = 1.0f;
@@ -122,7 +149,8 @@ void ZombieQModeManager::CheckQZombies() {
         Invoke("CreateQZ", kNextWaveDelay);
         return;
     }
-    if (GameR::gameManager) GameR::gameManager->EndMission(true, 0);
+    if (GameR::gameManager && GameR::gameManager->EndMission(true, 0))
+        eng::Log("ZombieQModeManager: mission won");
 }
 
 void ZombieQModeManager::ddd() {

@@ -1,7 +1,8 @@
 #pragma once
 // The zombie mission's manager: waves of 3 to 5 zombies at the map's free points until the level's
 // zombie count has been killed, the next wave 3 s after the last living zombie of a wave dies, the
-// crystal's health, and the win.
+// crystal's health, and the win. The crystal stands at the current map's spot for it; about a third of
+// each wave goes for it instead of the player (the zombies themselves turn on a player who comes close).
 
 #include <vector>
 
@@ -28,10 +29,13 @@ class ZombieQModeManager : public eng::Component {
     std::vector<eng::TemplateRef> zombies1;  // the waves' zombie templates
     std::vector<eng::TemplateRef> zombies2;  // kept for content; nothing reads it
     std::vector<eng::TemplateRef> bosss;     // the boss templates of ddd
+    eng::TemplateRef crystal;                // the crystal the zombies attack; none: no crystal
+    std::vector<glm::vec3> crystalSpots;     // where it stands on map k (entry k - 1); none: no crystal
 
     // ---- The running mission ----------------------------------------------------------------------
     std::vector<eng::Ref<ZombieQ>> zombiesList;  // every zombie spawned; destroyed ones are skipped
     int zCountOneWave = 0;
+    eng::Ref<eng::GameObject> crystalObj;  // the crystal of this mission
 
     inline static int curSelectLevel = 1;  // the zombie level to play
     inline static eng::Ref<eng::Transform> bothPos;
@@ -51,12 +55,16 @@ class ZombieQModeManager : public eng::Component {
     static constexpr int kWaveRoarMin = 7;         // s between a wave zombie's roars
     static constexpr int kWaveRoarMax = 15;
     static constexpr float kCrystalBaseHealth = 100.0f;
-    static constexpr float kBossReach = 2.5f;  // m
+    static constexpr float kBossReach = 2.5f;       // m
+    static constexpr int kCrystalAttackerOdds = 3;  // one zombie in this many goes for the crystal
 
 protected:
     void Awake() override { zombieQModeManager = this; }
 
 private:
+    /// Puts up the crystal at the current map's spot and points the attackers at it; without a
+    /// template or a spot for this map the mission has no crystal.
+    void PlaceCrystal();
     /// A zombie of `source` at `point`, looking ahead; null (logged) when the template has no ZombieQ.
     ZombieQ* Spawn(const eng::TemplateRef& source, const glm::vec3& point);
 };

@@ -1361,9 +1361,12 @@ def elite_manager():
 
 
 def zombie_manager():
-    """The zombie mission's manager with its zombie templates, and the watcher of its crystal."""
+    """The zombie mission's manager with its zombie templates and its crystal, and the watcher of the
+    crystal. The crystal stands at each map's first bomb place: a spot on the walkable floor that the
+    map keeps for an objective, away from the player's spawns."""
     from gen_zombies import zombie_manager_fields
-    return [comp("ZombieQModeManager", **zombie_manager_fields()), comp("TargetCamera", rotationSpeed=30.0)]
+    spots = [vec(MAPS[n]().points["BombBreak"][0]) for n in sorted(MAPS)]
+    return [comp("ZombieQModeManager", **zombie_manager_fields(spots)), comp("TargetCamera", rotationSpeed=30.0)]
 
 
 def mode_managers():

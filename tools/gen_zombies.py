@@ -40,6 +40,11 @@ GANGSTER_TEMPLATES = {  # template file -> (root name, class, gun kind of the bo
 }
 GANGSTER_CLIPS = "anim/gangsters"
 GRENADE_TEMPLATE = "templates/Grenade.json"
+CRYSTAL_TEMPLATE = "templates/zombies/Crystal.json"
+CRYSTAL_MATERIALS = {  # material file -> colour
+    "materials/zombies_crystal.json": [0.45, 0.95, 1.0, 1],
+    "materials/zombies_crystal_base.json": [0.22, 0.24, 0.3, 1],
+}
 GRENADE_BLAST_TEMPLATE = "templates/GrenadeBlast.json"
 
 ZOMBIE_SOUNDS = {
@@ -198,11 +203,45 @@ def grenade_blast_template():
         comp("DestroyEffect", duration=0.8)])]}
 
 
+def crystal_template():
+    """The crystal the zombies attack: a tall glowing gem over a stone base, lit from inside and
+    humming, with a few shards at its foot. Nothing on it blocks a path or a shot."""
+    gem, base = list(CRYSTAL_MATERIALS)
+
+    def part(name, mesh, size, position, material, rotation=None):
+        return obj(name, position=position, rotation=rotation,
+                   components=[comp("MeshRenderer", mesh=mesh, meshSize=size, materials=[material])])
+
+    shards = [part(f"Shard{i}", "box", [0.16, 0.45, 0.16], [x, 0.5, z], gem, [tx, 0, tz])
+              for i, (x, z, tx, tz) in enumerate(((0.42, 0.1, 0, -25), (-0.3, 0.35, 20, 10), (-0.15, -0.42, -22, 0)))]
+    return {"objects": [obj("Crystal", tag="Crystal", children=[
+        part("Base", "cylinder", [1.1, 0.35, 1.1], [0, 0.175, 0], base),
+        obj("Gem", position=[0, 1.35, 0], children=[
+            # A cluster of tall prisms leaning out of the base.
+            part("Core", "box", [0.42, 1.7, 0.42], [0, 0, 0], gem, [0, 45, 0]),
+            part("Left", "box", [0.3, 1.1, 0.3], [-0.22, -0.25, 0.05], gem, [0, 30, 18]),
+            part("Right", "box", [0.28, 0.95, 0.28], [0.2, -0.3, -0.08], gem, [10, 60, -20]),
+            obj("Light", components=[comp("Light", type=1, color=CRYSTAL_MATERIALS[gem], intensity=1.6, range=7.0)]),
+        ]),
+        *shards,
+        obj("Hum", position=[0, 1.2, 0], components=[
+            comp("AudioSource", clip="sounds/world/crystal_hum.wav", loop=True, playOnAwake=True, volume=0.5,
+                 spatialBlend=1.0, minDistance=3.0, maxDistance=25.0, rolloffMode=1)]),
+    ])]}
+
+
+def material_doc(path, colour):
+    name = os.path.splitext(os.path.basename(path))[0]
+    return {"name": name, "shader": "Standard", "colors": {"_Color": colour}}
+
+
 # ---- The zombie mission's scene content (used by gen_content.py) -------------------------------------
 
-def zombie_manager_fields():
-    """The zombie manager's template lists: the two regular looks for the waves, the boss for ddd."""
-    return dict(zombies1=ZOMBIE_ORDER[:2], zombies2=ZOMBIE_ORDER[:2], bosss=[ZOMBIE_ORDER[2]])
+def zombie_manager_fields(crystal_spots):
+    """The zombie manager's template lists: the two regular looks for the waves, the boss for ddd; the
+    crystal and where it stands on each map (entry k - 1 for map k)."""
+    return dict(zombies1=ZOMBIE_ORDER[:2], zombies2=ZOMBIE_ORDER[:2], bosss=[ZOMBIE_ORDER[2]],
+                crystal=CRYSTAL_TEMPLATE, crystalSpots=crystal_spots)
 
 
 # ---- Output -----------------------------------------------------------------------------------------
@@ -223,6 +262,9 @@ def outputs():
             files[clip_path(GANGSTER_CLIPS, c["name"])] = hu.clip_bytes(crouched_reload_fix(c))
     files[GRENADE_TEMPLATE] = dump(grenade_template())
     files[GRENADE_BLAST_TEMPLATE] = dump(grenade_blast_template())
+    files[CRYSTAL_TEMPLATE] = dump(crystal_template())
+    for path, colour in CRYSTAL_MATERIALS.items():
+        files[path] = dump(material_doc(path, colour))
     return files
 
 

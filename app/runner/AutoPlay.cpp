@@ -5,7 +5,9 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "audio_effects/MineExplosion.h"
 #include "core/GameR.h"
+#include "core/ModeTable.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/nav/NavScene.h"
@@ -17,6 +19,7 @@
 #include "missions/Hostage.h"
 #include "missions/IRoleStateHolder.h"
 #include "player/FPSPlayer.h"
+#include "player/PlayerRManager.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "player/WeaponBehavior.h"
@@ -45,6 +48,21 @@ float Wrap180(float a) {
 bool Alive(const eng::GameObject* enemy) {
     const IRoleStateHolder* role = IRoleStateHolder::Of(enemy);
     return !role || !role->IsDead();
+}
+
+/// In a state in which it goes for the player (or shoots at it).
+bool Attacking(const eng::GameObject* enemy) {
+    const IRoleStateHolder* role = IRoleStateHolder::Of(enemy);
+    if (!role) return false;
+    switch (role->GetRoleState()) {
+        case RoleState::Fighting:
+        case RoleState::ShootIdle:
+        case RoleState::FindingPlayer:
+        case RoleState::Reload:
+            return true;
+        default:
+            return false;
+    }
 }
 
 std::optional<eng::KeyCode> Key(const std::string& name) {
@@ -197,6 +215,66 @@ void AutoPlayer::Walk(const Rig& rig, const glm::vec3& goal) {
     lastPosition = feet;
 }
 
+void AutoPlayer::KeepLoaded(const WeaponBehavior& weapon) {
+    // A dry weapon (nothing in the magazine, no spare one) is fed as a person would: the HUD's
+    // magazine button, which buys with the player's coins; the weapon then reloads by itself.
+    const int frame = eng::Time::frameCount();
+    const bool dry = !weapon.IsMelee() && !weapon.unarmed && weapon.bulletsLeft() == 0 && weapon.ammo() < 1;
+    if (!dry || frame - lastBuyFrame < kBuyRetryFrames) return;
+    lastBuyFrame = frame;
+    eng::Input::PressButton(kBuyMagazinesButton);
+}
+
+std::optional<std::pair<eng::GameObject*, glm::vec3>> AutoPlayer::NearestDanger(const glm::vec3& from) {
+    std::optional<std::pair<eng::GameObject*, glm::vec3>> best;
+    float bestDistance = 0.0f;
+    const auto consider = [&](eng::GameObject* object) {
+        const glm::vec3 at = object->transform()->position();
+        const float d = Horizontal(at, from);
+        if (!best || d < bestDistance) {
+            best = std::make_pair(object, at);
+            bestDistance = d;
+        }
+    };
+    // The enemies that are after the player first (a hiding one does not shoot), then any.
+    for (const bool attackersOnly : {true, false}) {
+        for (const char* tag : kEnemyTags)
+            for (eng::GameObject* enemy : eng::GameObject::FindGameObjectsWithTag(tag))
+                if (enemy->activeInHierarchy() && Alive(enemy) && (!attackersOnly || Attacking(enemy)))
+                    consider(enemy);
+        if (best) return best;
+    }
+    // A mission that fields no enemy: the nearest live mine (its body, not its trigger).
+    for (eng::GameObject* o : eng::GameObject::FindGameObjectsWithTag(kMineTag))
+        if (const MineExplosion* mine = o->GetComponent<MineExplosion>();
+            mine && !mine->isRadiusCollider && !mine->triggered && o->activeInHierarchy())
+            consider(o);
+    return best;
+}
+
+void AutoPlayer::Lose(const Rig& rig) {
+    // A timed mission is lost by its countdown: it stands still. Other missions end only with the
+    // player's death; it stands as long as something keeps hurting it, and once nothing has for a
+    // while it goes to meet the nearest enemy (or, with none in the mission, the nearest mine), its
+    // weapon down.
+    const int frame = eng::Time::frameCount();
+    const float health = PlayerRManager::GetPlayer()->blood;
+    if (lastHurtFrame < 0 || health < lastHealth) lastHurtFrame = frame;
+    lastHealth = health;
+    const ModeRow* mode = ModeTable::Current();
+    if (mode && !mode->timed && frame - lastHurtFrame > kLosePatienceFrames) seekingDeath = true;
+    const auto danger = seekingDeath ? NearestDanger(rig.body->position()) : std::nullopt;
+    if (!danger || Horizontal(danger->second, rig.body->position()) < kDangerStop) {
+        ReleaseAll();
+        what = danger ? "wait " + danger->first->name : "stand";
+        return;
+    }
+    if (const auto fire = Key(rig.player->fire)) SetKey(*fire, false);
+    firePressed = false;
+    Walk(rig, danger->second);
+    what = "meet " + danger->first->name;
+}
+
 void AutoPlayer::Tick() {
     Rig rig;
     eng::GameObject* body = eng::GameObject::FindWithTag("Player");
@@ -206,11 +284,8 @@ void AutoPlayer::Tick() {
     if (style == AutoPlayStyle::Off || !rig.player || !camera || GameR::gameState() != GameState::GAMEPLAY) {
         ReleaseAll();
         what = "idle";
-        return;
-    }
-    if (style == AutoPlayStyle::Lose) {
-        ReleaseAll();
-        what = "stand";
+        lastHurtFrame = -1;
+        seekingDeath = false;
         return;
     }
     rig.body = body->transform();
@@ -223,8 +298,13 @@ void AutoPlayer::Tick() {
     if (const WeaponBehavior* weapon = weapons ? weapons->CurrentWeapon() : nullptr) {
         if (weapon->bulletMask != 0) rig.shotMask = weapon->bulletMask;
         if (weapon->range > 0.0f) rig.shotRange = weapon->range;
+        KeepLoaded(*weapon);
     }
 
+    if (style == AutoPlayStyle::Lose) {
+        Lose(rig);
+        return;
+    }
     const auto fire = Key(rig.player->fire);
     const auto forward = Key(rig.player->moveForward);
     if (const auto seen = NearestVisibleEnemy(rig.eye->position(), rig.shotMask, rig.self)) {

@@ -15,11 +15,20 @@
 #include "core/PlayerR.h"
 #include "engine/physics/components/Physics.h"
 #include "engine/physics/components/Rigidbody.h"
+#include "engine/ui/UILabel.h"
 #include "missions/BreakBombModeManager.h"
+#include "missions/EliteQModeManager.h"
+#include "missions/GangsterQModeManager.h"
 #include "missions/HostageRescueModeManager.h"
+#include "missions/LevelModeManager.h"
 #include "missions/TestTarget.h"
+#include "missions/ZombieQModeManager.h"
 #include "player/FireBtnClick.h"
 #include "player/PlayerRManager.h"
+#include "player/PlayerWeapons.h"
+#include "player/WeaponBehavior.h"
+#include "screens/OverUI.h"
+#include "screens/PlayUI.h"
 #include "screens/QDT.h"
 
 using missiontest::MissionTest;
@@ -113,6 +122,39 @@ TEST_F(AutoPlayTest, ItTurnsToTheEnemyAndShootsItWithThePlayersFireKey) {
     EXPECT_EQ(driver.action(), "shoot TargetSide");
 }
 
+TEST_F(AutoPlayTest, ADryWeaponIsFedThroughTheHudsMagazinePurchaseAndFiresAgain) {
+    EnterTestMap(GameMode::MixedMode, 1);
+    TestTarget* target = Enemy("TargetSide");
+    ASSERT_NE(target, nullptr);
+    Frames(120);
+    eng::GameObject* body = eng::GameObject::FindWithTag("Player");
+    PlayerWeapons* weapons = body->transform()->root()->gameObject()->GetComponentInChildren<PlayerWeapons>();
+    WeaponBehavior* weapon = weapons ? weapons->CurrentWeapon() : nullptr;
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_NE(weapon->Record(), nullptr);
+    weapon->bulletsLeft(0);
+    weapon->ammo(0);
+    PlayerR& profile = *PlayerRManager::GetPlayer();
+    const int coins = profile.coins();
+    const int price = weapon->Record()->getClipPrice();
+    AutoPlayer driver(AutoPlayStyle::Win);
+    EXPECT_TRUE(FramesUntil(
+        6 * 60, [&] { return target->hitCount >= 1; }, &driver))
+        << "magazine " << weapon->bulletsLeft() << ", spare " << weapon->ammo();
+    EXPECT_EQ(profile.coins(), coins - PlayUI::kShopCount * price) << "one purchase of the HUD's five";
+
+    // Without coins nothing is bought, and it does not keep asking every frame.
+    weapon->bulletsLeft(0);
+    weapon->ammo(0);
+    profile.coins(0);
+    LogCapture log;
+    Frames(3 * 60, &driver);
+    EXPECT_EQ(weapon->ammo(), 0);
+    int asked = 0;
+    for (const std::string& line : log.Lines()) asked += line.find("Coins") != std::string::npos;
+    EXPECT_LE(asked, 3 * 60 / AutoPlayer::kBuyRetryFrames + 1) << log.All();
+}
+
 TEST_F(AutoPlayTest, ToldToLoseItStandsStillAndNeverShoots) {
     EnterTestMap(GameMode::MixedMode, 1);  // no manager: nothing ends the mission
     TestTarget* target = Enemy("TargetNear");
@@ -196,6 +238,96 @@ TEST_F(AutoPlayTest, WholeBombAndHostageMissionsOnMap1AreWonAndLostThroughTheDri
             EXPECT_EQ(HostageRescueModeManager::hasRescueHostageCount,
                       win ? HostageRescueModeManager::needRescueHostageCount : 0);
         }
+        TearDown();
+    }
+}
+
+TEST_F(AutoPlayTest, WholeMissionsOfEveryOtherModeOnMap1EndOnceByTheirOwnRulesThroughTheDriver) {
+    // How a mission may end: won by its kills, lost by the player's death, by the countdown (the
+    // result titled "TIME UP"), or by the crystal's fall (titled the same).
+    enum class End { Kills, Death, Countdown, DeathOrCrystal };
+    struct Row {
+        int mode;
+        AutoPlayStyle style;
+        End end;
+        float seconds;  // game seconds the ending may take
+    };
+    const Row rows[] = {
+        {GameMode::LevelMode, AutoPlayStyle::Win, End::Kills, 120},
+        {GameMode::LevelMode, AutoPlayStyle::Lose, End::Countdown, 190},  // level 1 gives 180 s
+        {GameMode::CompetitiveMode, AutoPlayStyle::Win, End::Kills, 120},
+        {GameMode::CompetitiveMode, AutoPlayStyle::Lose, End::Death, 300},
+        {GameMode::ZombieMode, AutoPlayStyle::Win, End::Kills, 180},
+        {GameMode::ZombieMode, AutoPlayStyle::Lose, End::DeathOrCrystal, 240},
+        {GameMode::EliteMode, AutoPlayStyle::Lose, End::Death, 180},
+        // These two field nobody: with nothing to hurt it, the losing driver walks onto a mine.
+        {GameMode::SniperMode, AutoPlayStyle::Lose, End::Death, 120},
+        {GameMode::KnifeMode, AutoPlayStyle::Lose, End::Death, 120},
+    };
+    for (const Row& row : rows) {
+        const bool win = row.style == AutoPlayStyle::Win;
+        SCOPED_TRACE(std::string(GameMode::Name(row.mode)) + (win ? " won" : " lost"));
+        SetUp();
+        // A player with a few missions behind him: the gangsters' first-mission mercy (a single point
+        // of damage a hit) is over, so a loss by death comes within minutes.
+        GameR::gameManager->ydcount = 5;
+        EnterMap("map1", row.mode, 1);
+        OverUI::lastReason = -1;
+        AutoPlayer driver(row.style);
+        EXPECT_TRUE(FramesUntil(
+            static_cast<int>(row.seconds * 60.0f), [] { return GameR::gameManager->bGameOver; }, &driver))
+            << "last action " << driver.action();
+        EXPECT_EQ(GameR::gameManager->bWin, win);
+        const int reason = OverUI::lastReason;
+        const float health = PlayerRManager::GetPlayer()->blood;
+        switch (row.end) {
+            case End::Kills:
+                EXPECT_EQ(reason, 0);
+                EXPECT_GT(health, 0.0f);
+                break;
+            case End::Death:
+                EXPECT_EQ(reason, 0);
+                EXPECT_FLOAT_EQ(health, 0.0f);
+                break;
+            case End::Countdown:
+                EXPECT_EQ(reason, 1);
+                EXPECT_GT(health, 0.0f) << "the countdown, not a death, ended it";
+                break;
+            case End::DeathOrCrystal:
+                EXPECT_FLOAT_EQ(health, 0.0f);  // the crystal's fall takes the player's health too
+                EXPECT_EQ(reason == 1, ZombieQModeManager::crystalBlood < 0.0f) << "reason " << reason;
+                break;
+        }
+        if (health == 0.0f) {
+            const PlayUI* hud = PlayUI::playUIScript.Get();
+            ASSERT_NE(hud, nullptr);
+            ASSERT_NE(hud->hp.Get(), nullptr);
+            EXPECT_EQ(hud->hp->text, "HP|0") << "the HUD shows the health the loss took";
+        }
+        // The rule's counters: a win has killed the mission's count, a loss has not.
+        switch (row.mode) {
+            case GameMode::LevelMode:
+                EXPECT_EQ(LevelModeManager::killedCount == LevelModeManager::gangstersCount, win);
+                break;
+            case GameMode::CompetitiveMode:
+            case GameMode::SniperMode:
+            case GameMode::KnifeMode:
+                EXPECT_EQ(GangsterQModeManager::killedCount == GangsterQModeManager::gangstersCount, win);
+                break;
+            case GameMode::ZombieMode:
+                EXPECT_EQ(ZombieQModeManager::killedCount == ZombieQModeManager::zombiesCount, win);
+                break;
+            case GameMode::EliteMode:
+                EXPECT_LT(EliteQModeManager::killedCount, EliteQModeManager::gzCount);
+                break;
+            default:
+                break;
+        }
+        // Ended once: later frames (the zombies carry on, waves still pending) show no second result.
+        OverUI::lastReason = -1;
+        Frames(5 * 60, &driver);
+        EXPECT_EQ(OverUI::lastReason, -1);
+        EXPECT_EQ(GameR::gameManager->bWin, win);
         TearDown();
     }
 }
