@@ -126,6 +126,7 @@ void PlayUI::Awake() {
     playUIScript = this;
     // Values changed in memory only (coins written through the property) give way to the store here.
     PlayerRManager::GetPlayer()->initPlayer();
+    Ads::HasPlayedGame = true;
     Ads::hideBanner();
     if (!cameraFovS) {
         // The zoom slider is one of the touch controls, a template of its own in the mission scene.
