@@ -358,6 +358,15 @@ void PlayUI::SwitchWeapon() {
     updatePlayData();
 }
 
+void PlayUI::TakeInHand(int gun) {
+    ShowWpDeleay();
+    PlayerRManager::GetPlayer()->curSelectedGun = gun;
+    if (const eng::GameObject* root = weaponObj.Get())
+        if (PlayerWeapons* pw = root->GetComponent<PlayerWeapons>())
+            StartCoroutine(pw->SelectWeapon(gun + 1));
+    updatePlayData();
+}
+
 // ---- Readouts ----------------------------------------------------------------------------------
 
 void PlayUI::SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
