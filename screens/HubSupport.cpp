@@ -7,15 +7,12 @@
 #include "core/PlayerR.h"
 #include "core/WeaponManagerR.h"
 #include "engine/log/Log.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
 #include "player/PlayerRManager.h"
-#include "screens/PlayUI.h"
-#include "screens/ShowMessage.h"
-#include "screens/StoreVesk.h"
-#include "sdk/SDKMgr.h"
+#include "sdk/SelfAdsMgr.h"
 
 namespace hub {
 
@@ -50,26 +47,31 @@ std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
     return ParseWhole(name.substr(prefix.size()));
 }
 
-void GrantVideoCoins() {
-    PlayerR& player = Player();
-    player.setCoins(player.coins() + kVideoCoins);
-    ShowMessage::showMsg("Get 5000 Coins!");
-    if (eng::SceneManager::ActiveSceneBuildIndex() != 0) {
-        if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->updatePlayData();
-    } else if (StoreVesk* store = StoreVesk::storeScript.Get()) {
-        store->updateStoreVesk();
-    }
-}
-
 WeaponR* Weapon(int index) {
     return GameR::weaponManager && GameR::weaponManager->IsValidIndex(index)
                ? GameR::weaponManager->GetWeapon(index)
                : nullptr;
 }
 
-void ShowRewardVideo() {
-    eng::Log("rewarded video for coins requested");
-    SDKMgr::Instance()->ShowReward(GrantVideoCoins);
+namespace {
+eng::GameObject* PromotionLayer(eng::GameObject* owner) {
+    eng::Transform* child = owner ? owner->transform()->Find("Canvas") : nullptr;
+    return child ? child->gameObject() : nullptr;
+}
+}  // namespace
+
+void PlacePromotionIcon(eng::GameObject* owner, float x, float y, float scale) {
+    eng::GameObject* layer = PromotionLayer(owner);
+    if (!layer) return;
+    SelfAdsMgr::Instance()->ShowSelfAdIcon(x, y, layer->transform(), scale, scale, scale, 5.0f);
+}
+
+void ShowCanvasWithPanel(eng::GameObject* owner, float panelAlpha) {
+    eng::GameObject* layer = PromotionLayer(owner);
+    eng::Canvas* canvas = layer ? layer->GetComponent<eng::Canvas>() : nullptr;
+    if (!canvas) return;
+    const bool full = panelAlpha >= 1.0f;
+    if (static_cast<bool>(canvas->enabled) != full) canvas->enabled = full;
 }
 
 bool RunsInDevelopmentEditor() {

@@ -49,13 +49,13 @@ std::optional<int> NumberAfter(std::string_view name, std::string_view prefix);
 /// A whole decimal number (an optional minus sign and digits, nothing else); absent otherwise.
 std::optional<int> ParseWhole(std::string_view text);
 
-/// The coins a watched rewarded video grants.
-inline constexpr int kVideoCoins = 5000;
-/// Asks the SDK facade for the rewarded video; the coins are granted only when the facade reports the
-/// video as watched (its reward callback), never at the request.
-void ShowRewardVideo();
-/// The reward: coins + 5000 stored, the toast, and the coin labels of the current scene refreshed.
-void GrantVideoCoins();
+/// Places a promotion icon of the SDK on the child "Canvas" of `owner` at a design position (1280 x 720,
+/// origin at the screen centre) and scale, showing another promoted game every 5 s. Nothing without
+/// that child.
+void PlacePromotionIcon(eng::GameObject* owner, float x, float y, float scale);
+/// Enables the canvas on the child "Canvas" of `owner` exactly while `panelAlpha` is at least 1, so a
+/// promotion icon shows only on a fully visible panel.
+void ShowCanvasWithPanel(eng::GameObject* owner, float panelAlpha);
 
 /// Where the game runs, as the free-coins test button asks: true only in the development editor.
 /// The desktop game and the runners answer "device", so that button is an ordinary click there.

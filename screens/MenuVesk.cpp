@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
 #include "engine/services/Services.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/AlphaTween.h"
 #include "screens/BtnClick.h"
 #include "screens/HubSupport.h"
@@ -15,6 +16,7 @@
 #include "sdk/Ads.h"
 #include "sdk/SDKConfig.h"
 #include "sdk/SdkTools.h"
+#include "sdk/SelfAdsMgr.h"
 
 ENG_DESCRIBE(MenuVesk) {
     d.Field("menuVesk", &MenuVesk::menuVesk);
@@ -53,9 +55,13 @@ void MenuVesk::Start() {
             ShowMenu(true);
     }
     bStarted = true;
+    hub::PlacePromotionIcon(menuVesk.Get(), 570.0f, -290.0f, 1.3f);
 }
 
 void MenuVesk::Update() {
+    if (const AlphaTween* fade = at.Get())
+        if (const eng::UIPanel* panel = fade->panel.Get())
+            hub::ShowCanvasWithPanel(fade->gameObject(), panel->alpha);
     if (!eng::Input::GetKeyUp(eng::KeyCode::Escape)) return;
     ScreenOps::Call("ExitVesk.ShowExit", true);
     Ads::showAllAds();
@@ -92,11 +98,10 @@ void MenuVesk::OnClick(eng::GameObject* pressedObject) {
     } else if (name == "RateBtn") {
         SdkTools::Rate(SDKConfig::PackageName());
     } else if (name == "ExitBtn" || name == "MoreBtn") {
-        // The more-games panel is not part of this game's SDK yet; the request is logged.
-        eng::Log(std::string("more-games panel requested") +
-                 (name == "ExitBtn" ? " with its exit button" : ""));
+        // The more-games panel doubles as the exit confirmation: only "ExitBtn" shows its exit button.
+        SelfAdsMgr::Instance()->ShowMoreSelfAd(name == "ExitBtn", 10.0f);
     } else if (name == "GetFreeCoinsBtn") {
-        hub::ShowRewardVideo();
+        RewardVideoAds::ShowRewordAds();
     }
     hub::MenuClick();
 }

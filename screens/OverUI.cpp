@@ -17,6 +17,7 @@
 #include "player/PlayerRManager.h"
 #include "screens/AlphaTween.h"
 #include "screens/BtnClick.h"
+#include "screens/HubSupport.h"
 #include "screens/ModeCounters.h"
 #include "screens/PauseUI.h"
 #include "screens/PlayUI.h"
@@ -244,7 +245,12 @@ void OverUI::ShowStar(int index) {
     if (index < static_cast<int>(stars.size())) SetActive(stars[static_cast<size_t>(index)], true);
 }
 
-void OverUI::star1() { ShowStar(0); }
+void OverUI::star1() {
+    ShowStar(0);
+    if (const AlphaTween* fade = at.Get())
+        if (const eng::UIPanel* panel = fade->panel.Get())
+            hub::PlacePromotionIcon(panel->gameObject(), 570.0f, -200.0f, 1.3f);
+}
 void OverUI::star2() { ShowStar(1); }
 void OverUI::star3() { ShowStar(2); }
 

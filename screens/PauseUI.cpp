@@ -12,6 +12,7 @@
 #include "engine/ui/UISlider.h"
 #include "screens/AlphaTween.h"
 #include "screens/BtnClick.h"
+#include "screens/HubSupport.h"
 #include "screens/PlayUI.h"
 #include "screens/ScreenOps.h"
 #include "sdk/Ads.h"
@@ -96,6 +97,13 @@ void PauseUI::PauseBtnResponse() {
     } else if (name == "GetFreeCoinsBtn") {
         ScreenOps::Call("RewardVideoAds.ShowRewordAds");
     }
+}
+
+void PauseUI::Start() {
+    pauseUIScript = this;
+    if (const AlphaTween* fade = at.Get())
+        if (const eng::UIPanel* panel = fade->panel.Get())
+            hub::PlacePromotionIcon(panel->gameObject(), -570.0f, -200.0f, 1.3f);
 }
 
 void PauseUI::Update() {

@@ -47,6 +47,6 @@ class PauseUI : public eng::Component {
     eng::Ref<eng::UISlider> slider;  // the menu-scene load's progress
 
 protected:
-    void Start() override { pauseUIScript = this; }
+    void Start() override;
     void Update() override;
 };

@@ -126,6 +126,7 @@ void PlayUI::Awake() {
     playUIScript = this;
     // Values changed in memory only (coins written through the property) give way to the store here.
     PlayerRManager::GetPlayer()->initPlayer();
+    Ads::HasPlayedGame = true;
     Ads::hideBanner();
     if (!cameraFovS) {
         // The zoom slider is one of the touch controls, a template of its own in the mission scene.
@@ -354,6 +355,15 @@ void PlayUI::SwitchWeapon() {
     if (const eng::GameObject* root = weaponObj.Get())
         if (PlayerWeapons* pw = root->GetComponent<PlayerWeapons>())
             StartCoroutine(pw->SelectWeapon(target + 1));
+    updatePlayData();
+}
+
+void PlayUI::TakeInHand(int gun) {
+    ShowWpDeleay();
+    PlayerRManager::GetPlayer()->curSelectedGun = gun;
+    if (const eng::GameObject* root = weaponObj.Get())
+        if (PlayerWeapons* pw = root->GetComponent<PlayerWeapons>())
+            StartCoroutine(pw->SelectWeapon(gun + 1));
     updatePlayData();
 }
 

@@ -33,6 +33,8 @@ class PlayUI : public eng::Component {
     void StartShowTime();
     /// Toggles between the main and the secondary gun.
     void SwitchWeapon();
+    /// Puts `gun` in hand for this scene only (a lent gun): nothing is stored.
+    void TakeInHand(int gun);
     /// The zoom slider's change handler: the scoped field of view and its "X" factor label.
     void DoCameraFovS();
     void HideYDPanel();

@@ -54,6 +54,12 @@ void BindScreenOps() {
     });
     BindHubScreenOps();
     BindClassicScreenOps();
+    // The try-gun offer is the HUD's: its button opens the one the HUD holds.
+    ScreenOps::Bind("ImgWpRecommend.Show", [](bool) {
+        const PlayUI* hud = PlayUI::playUIScript.Get();
+        eng::GameObject* offer = hud ? hud->iwr.Get() : nullptr;
+        if (ImgWpRecommend* iwr = offer ? offer->GetComponent<ImgWpRecommend>() : nullptr) iwr->Show();
+    });
     ScreenOps::Bind("PauseUI.ShowQPause", [](bool) {
         if (PauseUI* pause = PauseUI::pauseUIScript.Get()) pause->ShowQPause();
     });

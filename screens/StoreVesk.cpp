@@ -30,6 +30,7 @@ ENG_DESCRIBE(StoreVesk) {
     d.Method("SensitivityChange", &StoreVesk::SensitivityChange);
     d.Method("SmoothSpeedChange", &StoreVesk::SmoothSpeedChange);
     d.Method("AiSliderChange", &StoreVesk::AiSliderChange);
+    d.Method("updateStoreVesk", &StoreVesk::updateStoreVesk);
     d.Routine("LoadRoutine", &StoreVesk::LoadRoutine);
 }
 
@@ -71,6 +72,19 @@ void StoreVesk::Awake() {
     FindWidgets();
     // Every tab shows the balance from the first frame, not only those that refresh it.
     updateStoreVesk();
+}
+
+void StoreVesk::Start() {
+    hub::PlacePromotionIcon(frame.object.Get(), 380.0f, 300.0f, 1.0f);
+    hub::PlacePromotionIcon(panels[kLevelTab].object.Get(), -570.0f, -290.0f, 1.3f);
+}
+
+void StoreVesk::Update() {
+    // The promotion icons show only on a fully visible panel.
+    for (const Panel* p : {&frame, &panels[kLevelTab]})
+        if (const AlphaTween* fade = p->fade.Get())
+            if (const eng::UIPanel* panel = fade->panel.Get())
+                hub::ShowCanvasWithPanel(p->object.Get(), panel->alpha);
 }
 
 void StoreVesk::OnDestroy() {
@@ -493,7 +507,7 @@ void StoreVesk::OnClick(eng::GameObject* pressedObject) {
             Launch();
         }
     } else if (name == "GetFreeCoinsBtn" || name == "WatchVideoCoinsBtn") {
-        hub::ShowRewardVideo();
+        RewardVideoAds::ShowRewordAds();
     } else if (name == "FreeCoinsBtn") {
         if (hub::RunsInDevelopmentEditor()) {
             click = false;
@@ -584,7 +598,12 @@ void StoreVesk::Launch() {
     if (launchPressed) return;
     launchPressed = true;
     StartGameDeleay();
-    Ads::showAllAds();
+    // Once a mission has been played in this process the launch may show any ad; before, only an
+    // interstitial.
+    if (Ads::HasPlayedGame)
+        Ads::showAllAds();
+    else
+        Ads::showInterstitial();
 }
 
 void StoreVesk::StartGameDeleay() {

@@ -68,6 +68,8 @@ class StoreVesk : public eng::Component {
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnGUI() override;
 

@@ -3,6 +3,7 @@
 #include "core/GameR.h"
 #include "core/GameStringR.h"
 #include "core/PlayerR.h"
+#include "core/ProfilePrefs.h"
 #include "core/Shop.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ClassFields.h"
@@ -20,7 +21,6 @@
 #include "screens/BtnClick.h"
 #include "screens/HubSupport.h"
 #include "screens/PlayUI.h"
-#include "screens/ScreenOps.h"
 #include "sdk/Ads.h"
 #include "sdk/SDKMgr.h"
 
@@ -307,9 +307,11 @@ void ImgWpRecommend::ShowWeapon(int num) {
 
 void ImgWpRecommend::TryGun() {
     const eng::Ref<ImgWpRecommend> self(this);
-    SDKMgr::Instance()->ShowReward([self] {
-        if (ImgWpRecommend* offer = self.Get()) offer->TryGunAd();
-    });
+    SDKMgr::Instance()->ShowReward(
+        [self] {
+            if (ImgWpRecommend* offer = self.Get()) offer->TryGunAd();
+        },
+        "", std::string("Network Error"));
 }
 
 void ImgWpRecommend::TryGunAd() {
@@ -322,12 +324,18 @@ void ImgWpRecommend::TryGunAd() {
         savedMain = player.curSelectedMainGun;
         savedSub = player.curSelectedSubGun;
         savedInHand = player.curSelectedGun;
+        savedStore.clear();
+        for (const char* key : {"P.curSelectedMainGun", "P.curSelectedSubGun", "P.curSelectedGun"}) {
+            const bool stored = ProfilePrefs::HasKey(key);
+            savedStore.push_back({key, stored, stored ? ProfilePrefs::GetInt(key) : 0});
+        }
         lent = true;
     }
     player.curSelectedSubGun = curGun;
     player.curSelectedMainGun = curGun;
-    ScreenOps::Call("PlayUI.SwitchWeapon");
-    ScreenOps::Call("PlayUI.SwitchWeapon");
+    // Both slots hold the lent gun, so it is in hand whichever slot was current; taken in hand
+    // without the equip rule, which would store it.
+    if (PlayUI* hud = PlayUI::playUIScript.Get()) hud->TakeInHand(curGun);
     Hide();
 }
 
@@ -337,6 +345,19 @@ void ImgWpRecommend::OnDestroy() {
     player.curSelectedMainGun = savedMain;
     player.curSelectedSubGun = savedSub;
     player.curSelectedGun = savedInHand;
+    // A weapon switch during the mission stores the slots it equips: the stored choices go back to
+    // what they were before the loan, absent ones included.
+    bool changed = false;
+    for (const StoredSlot& slot : savedStore) {
+        const bool has = ProfilePrefs::HasKey(slot.key);
+        if (has == slot.stored && (!has || ProfilePrefs::GetInt(slot.key) == slot.value)) continue;
+        if (slot.stored)
+            ProfilePrefs::SetInt(slot.key, slot.value);
+        else
+            ProfilePrefs::DeleteKey(slot.key);
+        changed = true;
+    }
+    if (changed) ProfilePrefs::Flush();
 }
 
 void ImgWpRecommend::Hide() {

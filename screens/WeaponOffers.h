@@ -4,6 +4,7 @@
 // lends a random weapon the player does not own, for the running mission scene only).
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -94,6 +95,12 @@ protected:
 private:
     eng::Routine ShowExitLater();
     eng::GameObject* HudTryButton() const;
+    struct StoredSlot {
+        std::string key;
+        bool stored = false;
+        int value = 0;
+    };
     bool lent = false;
     int savedMain = 0, savedSub = 0, savedInHand = 0;
+    std::vector<StoredSlot> savedStore;  // the stored weapon choices when the loan began
 };

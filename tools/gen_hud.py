@@ -152,9 +152,22 @@ def commands():
         button("Zoom", "ZOOM", [-230, 330, 0], BOTTOM_RIGHT, (70, 50), HUD_SPRITE, HUD_TEXT, font=14, active=False,
                children=[obj("ScopeIcon", position=[0, 38, 0], components=[
                    sprite("IconScope", CENTRE, [24, 24, 0], WHITE, HUD_SPRITE + 1)])]),
-        button("WpBtn", "TRY GUN", [50, 80, 0], LEFT, (80, 40), HUD_SPRITE, HUD_TEXT, font=13),
-        button("RecommandWP", "BEST GUN", [50, 130, 0], LEFT, (80, 40), HUD_SPRITE, HUD_TEXT, font=13),
+        obj("rightbottom", components=[rect(LEFT)], children=[try_gun_button()]),
+        button("RecommandWP", "BEST GUN", [170, 135, 0], LEFT, (90, 40), HUD_SPRITE, HUD_TEXT, font=13),
     ]
+
+
+# The weapon indices' names, which also name the try-gun offer's weapon objects.
+GUNS = ["Trg42", "AWPGOLD", "AWPRetro", "M200", "M4", "AK47", "MP5", "Barrett", "BOMB", "NULL"]
+
+
+def try_gun_button():
+    """The HUD's try-gun button: one child per weapon, the offered one shown (with the caption)."""
+    guns = [obj(name, active=i == 0, components=[sprite(name, CENTRE, [76, 28, 0], WHITE, HUD_SPRITE + 1)],
+                children=[text_obj("Caption", "TRY GUN", [0, -22, 0], 12, HUD_TEXT, size=(80, 16), color=GOLD)])
+            for i, name in enumerate(GUNS)]
+    return obj("WpBtn", position=[170, 80, 0], components=[
+        sprite("RoundedRect", LEFT, [90, 60, 0], BUTTON, HUD_SPRITE), comp("UIButton")], children=guns)
 
 
 def scope_overlay():
@@ -312,6 +325,97 @@ def result_screen():
         progress_bar("Result/LoadBar"), promo_layer()])
 
 
+# ---- Weapon offers and the rate prompt ----------------------------------------------------------------
+
+OFFER_SPRITE, OFFER_TEXT = 130, 140  # the popups over the HUD
+RATE_SPRITE, RATE_TEXT = 150, 160    # the rate prompt opens over the result screen
+
+
+def canvas_rect(anchor_min, anchor_max, size, blocks=False):
+    fields = dict(anchorMin=[anchor_min[0], anchor_min[1], 0], anchorMax=[anchor_max[0], anchor_max[1], 0],
+                  size=[size[0], size[1], 0])
+    if blocks:
+        fields["blocksTouches"] = True
+    return comp("RectTransform", **fields)
+
+
+def canvas_text(name, value, position, size, font, color=WHITE):
+    return obj(name, position=[position[0], position[1], 0],
+               components=[canvas_rect((0.5, 0.5), (0.5, 0.5), size), comp("Text", text=value, fontSize=font,
+                                                                          color=color, alignment=1)])
+
+
+def canvas_button(name, caption, position, size, color, method):
+    return obj(name, position=[position[0], position[1], 0], components=[
+        canvas_rect((0.5, 0.5), (0.5, 0.5), size), comp("Image", color=color),
+        comp("Button", clickTarget=ref("TryGun"), clickMethod=method)],
+        children=[canvas_text("Label", caption, (0, 0), size, 20)])
+
+
+def try_gun_offer():
+    """The try-gun offer on a canvas of its own: a rewarded video lends the shown weapon for this mission.
+    It opens from the HUD's try-gun button; its close button appears after 3 s."""
+    weapons = [obj(name, active=False, components=[
+        canvas_rect((0.5, 0.5), (0.5, 0.5), (256, 96)), comp("Image", atlas=ATLAS, sprite=name, color=WHITE)])
+        for name in GUNS]
+    box = obj("ImgBg", components=[canvas_rect((0.5, 0.5), (0.5, 0.5), (480, 300)),
+                                   comp("Image", color=[0.1, 0.12, 0.16, 0.96])], children=[
+        canvas_text("TxtTitle", "TRY THIS GUN IN THIS MISSION", (0, 118), (440, 34), 22, GOLD),
+        obj("Weapons", position=[0, 30, 0], components=[canvas_rect((0.5, 0.5), (0.5, 0.5), (256, 96))],
+            children=weapons),
+        canvas_text("TxtName", "", (0, -40), (300, 30), 22),
+        canvas_button("BtnWatch", "WATCH A VIDEO", (0, -100), (240, 50), [0.15, 0.5, 0.25, 0.95], "TryGun"),
+        canvas_button("BtnExit", "X", (212, 122), (40, 40), [0.55, 0.15, 0.15, 0.95], "Hide"),
+    ])
+    return obj("TryGun", active=False, components=[
+        comp("Canvas", sortingOrder=20),
+        comp("CanvasScaler", uiScaleMode=1, referenceResolution=[800, 480, 0], matchWidthOrHeight=1.0),
+        comp("ImgWpRecommend")], children=[
+        obj("Backdrop", components=[canvas_rect((0, 0), (1, 1), (0, 0), blocks=True),
+                                    comp("Image", color=[0, 0, 0, 0.6])]),
+        box])
+
+
+def popup_button(name, caption, position, color, depth, text_depth):
+    return button(name, caption, position, CENTRE, (150, 44), depth, text_depth, color=color, font=18)
+
+
+def recommend_popup():
+    """The recommended-weapon popup the HUD's best-gun button opens: the weapon, its price, buy or close."""
+    gun = obj("Gun", position=[0, 20, 0], components=[rect(CENTRE)], children=[
+        obj("GunSprite", components=[sprite("AK47", CENTRE, [256, 96, 0], WHITE, OFFER_SPRITE + 1)]),
+        text_obj("GunName", "", [0, 68, 0], 24, OFFER_TEXT, size=(300, 30), color=GOLD),
+        text_obj("Price", "", [0, -66, 0], 20, OFFER_TEXT, size=(300, 26))])
+    popup = obj("Popup", active=False, components=[
+        comp("UISprite", atlas=ATLAS, spriteName="White", color=[0, 0, 0, 0.6], depth=OFFER_SPRITE - 2,
+             blocksTouches=True, **FULL)], children=[
+        obj("Card", components=[sprite("Panel", CENTRE, [440, 300, 0], [0.1, 0.12, 0.16, 0.96], OFFER_SPRITE - 1)]),
+        text_obj("Title", "A BETTER GUN", [0, 118, 0], 26, OFFER_TEXT, size=(400, 34)),
+        gun,
+        popup_button("Unlock", "BUY", [-90, -110, 0], [0.15, 0.5, 0.25, 0.95], OFFER_SPRITE, OFFER_TEXT),
+        popup_button("OK", "CLOSE", [90, -110, 0], BUTTON, OFFER_SPRITE, OFFER_TEXT)])
+    # The atlas's weapon pictures (128 x 48) drawn twice their size.
+    return obj("TjWp", components=[
+        comp("UIRect", **FULL),
+        comp("TJWpUI", tJWpUI=ref("TjWp/Popup"), gunName=ref("TjWp/Popup/Gun/GunName"),
+             gunSprite=ref("TjWp/Popup/Gun/GunSprite"), price=ref("TjWp/Popup/Gun/Price"), wpScaleX=2.0,
+             wpScaleY=2.0)], children=[popup])
+
+
+def rate_prompt():
+    """The rate prompt that opens over the first result screens of a profile."""
+    prompt = obj("Prompt", active=False, components=[
+        comp("UISprite", atlas=ATLAS, spriteName="White", color=[0, 0, 0, 0.5], depth=RATE_SPRITE - 2,
+             blocksTouches=True, **FULL)], children=[
+        obj("Card", components=[sprite("Panel", CENTRE, [420, 220, 0], [0.12, 0.14, 0.2, 0.97], RATE_SPRITE - 1)]),
+        text_obj("Title", "ENJOYING THE GAME?", [0, 60, 0], 26, RATE_TEXT, size=(400, 34), color=GOLD),
+        text_obj("Line", "Tell your friends about it!", [0, 20, 0], 18, RATE_TEXT, size=(400, 26)),
+        popup_button("Rate", "RATE", [-90, -50, 0], [0.15, 0.5, 0.25, 0.95], RATE_SPRITE, RATE_TEXT),
+        popup_button("Close", "LATER", [90, -50, 0], BUTTON, RATE_SPRITE, RATE_TEXT)])
+    return obj("RateVesk", components=[comp("UIRect", **FULL), comp("PlayRateVesk", playRateVesk=ref("RateVesk/Prompt"))],
+               children=[prompt])
+
+
 # ---- The overlay --------------------------------------------------------------------------------
 
 
@@ -327,14 +431,15 @@ def hud():
         snperIcon=ref(f"{play}/Zoom/ScopeIcon"), curLevel=ref(f"{play}/Top/LevelRow/Level"), ydPanel=ref(f"{play}/Guide"),
         leftTime=ref(f"{play}/Top/TimerRow/LeftTime"), task=ref(f"{play}/Top/TaskRow/Task"),
         taskname=ref(f"{play}/Top/TaskRow/TaskIcon"), hp=ref(f"{play}/TopLeft/HP"), canvas=ref("HudCanvas"),
-        XV=ref("Scope/XV"))
+        XV=ref("Scope/XV"), iwr=ref("TryGun"))
     qdt = comp(
         "QDT", enemyBlood=ref("Notices/EnemyBlood"), enemyBloodS=ref("Notices/EnemyBloodS"), wave=ref("Notices/Wave"),
         headShot=ref("Notices/HeadShot"), rounds=ref("Notices/Rounds"), roundCount=ref("Notices/Rounds/RoundCount"),
         breakBombSlider=ref("Notices/BreakBombSlider"), rescueHostageSlider=ref("Notices/RescueHostageSlider"),
         warning=ref("Notices/Warning"), coinsLabel=ref("Notices/CoinRise/CoinsLabel"))
     return obj("HUD", components=[comp("UIRoot"), playui, qdt],
-               children=[scope_overlay(), hud_play(), hud_canvas(), notices(), pause_screen(), result_screen()])
+               children=[scope_overlay(), hud_play(), hud_canvas(), notices(), pause_screen(), result_screen(),
+                         recommend_popup(), try_gun_offer(), rate_prompt()])
 
 
 def outputs():

@@ -131,6 +131,12 @@ ROOT = "UI Root"
 STORE = f"{ROOT}/Store"
 
 
+def promo_layer():
+    """The canvas a screen places its promotion icon on; the screen enables it only while its panel is
+    fully visible."""
+    return obj("Canvas", components=[comp("Canvas", sortingOrder=5)])
+
+
 def menu():
     m = f"{ROOT}/Menu"
     small = [("ShareBtn", "SHARE", "IconShare"), ("RateBtn", "RATE", "IconRate"), ("MoreBtn", "MORE", "IconMore"),
@@ -143,7 +149,7 @@ def menu():
             button("GetFreeCoinsBtn", (0, -100), (300, 56), "FREE COINS", "IconVideo", target=m, color=[0.7, 0.5, 0.1, 1])]
     for i, (n, t, ic) in enumerate(small):
         kids.append(button(n, (-255 + 170 * i, -190), (150, 50), t, ic, target=m, color=GREY))
-    return panel("Menu", kids, path=m, extra=[comp("MenuVesk")])
+    return panel("Menu", kids + [promo_layer()], path=m, extra=[comp("MenuVesk")])
 
 
 def exit_dialog():
@@ -178,6 +184,7 @@ def store_frame():
         button("ExitBtn", (-320, -212), (130, 42), "BACK", "IconBack", target=STORE, color=GREY),
         button("GetFreeCoinsBtn", (290, -212), (200, 42), "FREE COINS", "IconVideo", target=STORE,
                color=[0.7, 0.5, 0.1, 1], font=16),
+        promo_layer(),
     ], path=p)
 
 
@@ -323,6 +330,7 @@ def level_tab():
                method="ShowMap", color=GREY, font=16),
         button("PlayBtn1", (270, -205), (200, 56), "START", "IconPlay", target=STORE, color=GREEN, font=TITLE_FONT),
         button("ExitBtn", (-320, -212), (130, 42), "BACK", "IconBack", target=STORE, color=GREY),
+        promo_layer(),
     ], path=p)
 
 

@@ -44,6 +44,17 @@ struct Picture {
         for (const Rgb& p : pixels) sum += p.r + p.g + p.b;
         return sum / (3.0 * static_cast<double>(pixels.size()));
     }
+    /// Pixels in a design rectangle (x0..x1, y0..y1 of the 800 x 480 layout) that `pick` accepts.
+    template <class Pick>
+    int Count(float x0, float y0, float x1, float y1, Pick pick) const {
+        int n = 0;
+        for (float y = y0; y < y1; y += 480.0f / static_cast<float>(height))
+            for (float x = x0; x < x1; x += 800.0f / static_cast<float>(width)) {
+                const Rgb p = AtDesign(x, y);
+                n += pick(p);
+            }
+        return n;
+    }
     size_t Colours() const {
         std::set<int> seen;
         for (const Rgb& p : pixels) seen.insert((p.r & 0xf0) << 16 | (p.g & 0xf0) << 8 | (p.b & 0xf0));
@@ -163,6 +174,30 @@ TEST_F(MissionOverlayShotsTest, TheHudShowsInPlayThePauseButtonPausesAndResumeGo
     EXPECT_TRUE(bar3.r > 180 && bar3.g < 90)
         << "the HUD is back: " << bar3.r << "," << bar3.g << "," << bar3.b;
     EXPECT_GT(resumed->Brightness(), paused->Brightness() * 1.2);
+}
+
+bool Gold(const Rgb& p) { return p.r > 200 && p.g > 160 && p.b < 90; }
+
+// The weapon offers open from the HUD's buttons, tapped where a player taps them: the try-gun offer
+// (its gold title over a dimmed mission) and the recommended-weapon popup (the weapon's name in gold).
+TEST_F(MissionOverlayShotsTest, TheTryGunOfferAndTheBestGunPopupOpenFromTheirHudButtons) {
+    const auto hud = Shot("hud_for_offers", 300);
+    if (skipped) GTEST_SKIP() << "no OpenGL 3.3 core context";
+    ASSERT_TRUE(hud);
+    // The HUD's try-gun button at (170, 320) of the design and its best-gun button at (170, 375).
+    const auto offer = Shot("try_gun", 300, "waitframes 220\ntap 272 480\n");
+    ASSERT_TRUE(offer);
+    EXPECT_LT(offer->Brightness(), hud->Brightness() * 0.85) << "the offer dims the mission";
+    EXPECT_GT(offer->Count(240, 350, 560, 368, Gold), hud->Count(240, 350, 560, 368, Gold) + 150)
+        << "the offer's title";
+    const Rgb panel = offer->AtDesign(400, 180);
+    EXPECT_TRUE(panel.r < 60 && panel.g < 60 && panel.b < 70) << panel.r << "," << panel.g << "," << panel.b;
+
+    const auto best = Shot("best_gun", 300, "waitframes 220\ntap 272 562\n");
+    ASSERT_TRUE(best);
+    EXPECT_LT(best->Brightness(), hud->Brightness() * 0.85) << "the popup dims the mission";
+    EXPECT_GT(best->Count(280, 318, 520, 340, Gold), hud->Count(280, 318, 520, 340, Gold) + 100)
+        << "the recommended weapon's name";
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ protected:
 
     /// Plays a second of a level mission on map 1, ends it, waits for the stars and photographs it;
     /// then presses `button` on the result screen and runs until the scene it loads is in play.
-    std::optional<Shot> Result(bool win, int reason, const std::string& button,
-                               const std::string& nextScene) {
+    /// With `ratePrompt` the profile has not passed the rate prompt: it opens over the result and
+    /// its "Close" is pressed before `button`.
+    std::optional<Shot> Result(bool win, int reason, const std::string& button, const std::string& nextScene,
+                               bool ratePrompt = false) {
         setenv("DISPLAY", server->display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         // One GL context for both results: a second start of the window system in the same process is
@@ -115,12 +117,17 @@ protected:
         PlayerR& player = *PlayerRManager::GetPlayer();
         player.shootCount = 10;
         player.shoothited = 9;
-        player.rateCount = 3;  // past the rate prompt, which would take the presses below
+        player.rateCount = ratePrompt ? 0 : 3;  // past the rate prompt, which takes the presses
         EXPECT_TRUE(GameR::gameManager && GameR::gameManager->EndMission(win, reason));
         for (int i = 0; i < 240; ++i) core.Step(1.0 / 60.0, outcome);  // the stars come over 3 s
-        const fs::path png = scratch / (win ? "win.png" : "loss.png");
+        const fs::path png = scratch / (ratePrompt ? "rate.png" : win ? "win.png" : "loss.png");
         const auto* gl = dynamic_cast<const eng::GlRenderer*>(eng::RenderSystem::Active());
         EXPECT_TRUE(gl && gl->WritePng(png.string()));
+        if (ratePrompt) {
+            EXPECT_EQ(GameR::gameState(), GameState::RATE);
+            BtnClick::OnClick("Close");
+            EXPECT_EQ(GameR::gameState(), GameState::QGAMEOVER);
+        }
         BtnClick::OnClick(button);
         for (int i = 0; i < 300 && eng::SceneManager::ActiveSceneName() != nextScene; ++i)
             core.Step(1.0 / 60.0, outcome);
@@ -165,6 +172,12 @@ TEST_F(ResultScreenShotsTest, AWinShowsItsGreenTitleAndStarsALossItsRedTitleAndN
     EXPECT_GT(lost->Count(250, 395, 550, 435, Red), 200) << "\"TIME UP\" in red";
     EXPECT_EQ(lost->Count(250, 395, 550, 435, Green), 0);
     EXPECT_LT(lost->Count(290, 335, 510, 385, Gold), 50) << "no stars on a loss";
+
+    // A new profile's first result: the rate prompt over it, its gold title across the middle.
+    const auto rated = Result(true, 0, "MenuBtn", "UI2", true);
+    ASSERT_TRUE(rated);
+    EXPECT_GT(rated->Count(270, 290, 530, 312, Gold), won->Count(270, 290, 530, 312, Gold) + 150)
+        << "the prompt's title";
 }
 
 }  // namespace

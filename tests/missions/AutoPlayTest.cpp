@@ -348,7 +348,14 @@ TEST(AutoPlayRunTest, TheSameSeedGivesTheSameTrace) {
         LogCapture log;
         const RunSummary summary = HeadlessRunner(o).Run();
         EXPECT_EQ(summary.exitCode, kRunOk) << summary.message;
-        return log.Lines();
+        // The promotion icons pick their games from the platform's cryptographic source, not from
+        // the seeded one: those picks are left out of the comparison.
+        std::vector<std::string> lines;
+        for (const std::string& line : log.Lines())
+            if (!line.starts_with("SelfAds: Random Weight Value:") &&
+                !line.starts_with("SelfAds: Get Self Ad:"))
+                lines.push_back(line);
+        return lines;
     };
     const std::vector<std::string> first = run(7);
     const std::vector<std::string> second = run(7);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +21,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/services/Services.h"
+#include "engine/services/ads/ScriptedAdClient.h"
+#include "engine/services/consent/ScriptedConsentDialog.h"
 #include "engine/services/host/LocalAndroidHost.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UINumericEntry.h"
@@ -33,12 +39,16 @@
 #include "screens/BtnClick.h"
 #include "screens/MapVesk.h"
 #include "screens/MenuVesk.h"
+#include "screens/PlayUI.h"
 #include "screens/ScreenOps.h"
 #include "screens/ShowMessage.h"
 #include "screens/StoreVesk.h"
 #include "sdk/AdMgr.h"
+#include "sdk/Ads.h"
 #include "sdk/SDKConfig.h"
 #include "sdk/SDKMgr.h"
+#include "sdk/SelfAdsViews.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -49,6 +59,7 @@ class HubScreensTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
+        BeforeMenuScene();
         eng::Input::Install();
         eng::SetDataDir(GAME_DATA_DIR);
         eng::Store().Close();
@@ -60,6 +71,8 @@ protected:
         ScreensTest::TearDown();
         eng::Store().Close();
     }
+    /// What a fixture sets up before the menu scene starts.
+    virtual void BeforeMenuScene() {}
 
     /// A click on the button at `path`, delivered as the toolkit does: to its binding, with the object.
     /// The object at `path` from the scene's root objects, inactive ones included.
@@ -161,6 +174,71 @@ TEST_F(HubScreensTest, TheRatePromptSharesOnRateAndClosesOnlyOnClose) {
     BtnClick::OnClick("Close");
     EXPECT_FALSE(prompt->activeSelf());
     EXPECT_EQ(GameR::gameState(), GameState::QGAMEOVER);
+}
+
+// The promotion icons sit on the menu's, the store frame's and the level tab's canvases, and each
+// canvas draws only while its panel is fully visible.
+TEST_F(HubScreensTest, ThePromotionIconsShowOnlyOnFullyVisiblePanels) {
+    Frames(60);
+    const std::string layers[] = {"UI Root/Menu/Canvas", kStore + "/Frame/Canvas",
+                                  kStore + "/LevelTab/Canvas"};
+    auto icon = [](const std::string& layer) {
+        eng::GameObject* canvas = Node(layer);
+        if (!canvas || canvas->transform()->childCount() != 1) return static_cast<SdkSelfAds*>(nullptr);
+        return canvas->transform()->GetChild(0)->gameObject()->GetComponent<SdkSelfAds>();
+    };
+    auto drawn = [](const std::string& layer) {
+        eng::GameObject* canvas = Node(layer);
+        return canvas && canvas->GetComponent<eng::Canvas>()->enabled;
+    };
+    for (const std::string& layer : layers) EXPECT_NE(icon(layer), nullptr) << layer << ": one icon";
+    ASSERT_NE(icon(layers[0]), nullptr);
+    EXPECT_TRUE(icon(layers[0])->shown()) << "it shows a promoted game";
+    EXPECT_TRUE(drawn(layers[0]));
+    EXPECT_FALSE(drawn(layers[1])) << "the hub is not open";
+
+    Click("UI Root/Menu/PlayBtn");
+    Frames(2);
+    EXPECT_FALSE(drawn(layers[0])) << "the menu fades out";
+    EXPECT_FALSE(drawn(layers[1])) << "the frame is still fading in";
+    Frames(60);
+    EXPECT_TRUE(drawn(layers[1]));
+    EXPECT_FALSE(drawn(layers[2]));
+    Click(kStore + "/Frame/Tabs/LevelBtn");
+    Frames(60);
+    EXPECT_TRUE(drawn(layers[2]));
+    EXPECT_FALSE(drawn(layers[1])) << "the level tab replaces the frame";
+}
+
+TEST_F(HubScreensTest, TheMenusMoreAndExitButtonsOpenTheMoreGamesPanelWithOrWithoutItsExit) {
+    Frames(60);
+    for (const auto& [button, withExit] : {std::pair{"MoreBtn", false}, std::pair{"ExitBtn", true}}) {
+        Click(std::string("UI Root/Menu/") + button);
+        MoreSelfAdsPanel* panel = SelfAdsMgr::Instance()->moreSelfAdsPanel();
+        ASSERT_NE(panel, nullptr) << button;
+        EXPECT_TRUE(panel->gameObject()->activeInHierarchy()) << button;
+        eng::Transform* exit = panel->transform()->Find("ImgBg/BtnExit");
+        ASSERT_NE(exit, nullptr);
+        EXPECT_EQ(exit->gameObject()->activeSelf(), withExit) << button;
+        panel->BtnClick("BtnClose");
+        EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+    }
+}
+
+// Before any mission of this process a launch asks for an interstitial; once the HUD has woken,
+// for any ad (which counts).
+TEST_F(HubScreensTest, ALaunchAsksForAnyAdOnlyAfterAMissionWasPlayed) {
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "played" : "not played");
+        ASSERT_TRUE(eng::SceneManager::LoadScene("UI2"));
+        Ads::HasPlayedGame = played;
+        Ads::showAdsCount = 0;
+        GameR::modeManager->setCurMode(GameMode::LevelMode);
+        OpenLevelTab();
+        Click(kStore + "/LevelTab/PlayBtn1");
+        EXPECT_TRUE(Hub().launching());
+        EXPECT_EQ(Ads::showAdsCount, played ? 1 : 0);
+    }
 }
 
 TEST_F(HubScreensTest, TheLevelTabsBackButtonReturnsToTheTabItWasOpenedFrom) {
@@ -306,8 +384,12 @@ TEST_F(HubScreensTest, AMissionLaunchIsSingleFlightAndALockedLevelStartsTheReach
     const eng::AsyncOperation first = GameR::async;
     Click(kStore + "/LevelTab/PlayBtn1");
     EXPECT_TRUE(GameR::async.shared() == first.shared()) << "no second scene load";
+    EXPECT_FALSE(Ads::HasPlayedGame);
     for (int i = 0; i < 300 && eng::SceneManager::ActiveSceneName() != "map1"; ++i) Frames(1);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "map1");
+    Frames(5);
+    ASSERT_NE(PlayUI::playUIScript.Get(), nullptr);
+    EXPECT_TRUE(Ads::HasPlayedGame) << "the mission's HUD has woken";
 }
 
 TEST_F(HubScreensTest, ABombLaunchOpensTheBriefWhichLoadsAtOnce) {
@@ -360,6 +442,66 @@ TEST_F(HubScreensTest, TheVideoButtonsGrantCoinsThroughTheSdkRewardOnce) {
     Click(kStore + "/ShopTab/WatchVideoCoinsBtn");
     EXPECT_EQ(Player().coins(), 10100);
     EXPECT_EQ(Text(kStore + "/Frame/CoinsValue"), "10100");
+}
+
+// The menu scene over the scripted phone services: the SDK starts its ad layer for a user outside
+// the EEA whose terms are accepted, and the ad client fills every unit after 1 s of its own clock.
+class HubWithAdsTest : public HubScreensTest {
+protected:
+    void BeforeMenuScene() override {
+        home = std::make_unique<testsupport::ScratchFolder>("hub_ads_home");
+        if (const char* old = std::getenv("XDG_DATA_HOME")) previousHome = old;
+        setenv("XDG_DATA_HOME", home->Path().c_str(), 1);
+        eng::Services::UninstallAll();
+        ASSERT_TRUE(eng::Services::InstallAll("scripted"));
+        ads = dynamic_cast<eng::ScriptedAdClient*>(eng::Services::Ads());
+        auto* consent = dynamic_cast<eng::ScriptedConsentDialog*>(eng::Services::Consent());
+        ASSERT_TRUE(ads && consent);
+        consent->SetTermsAccepted(true);
+        consent->SetLocation(eng::EeaLocation::Outside);
+        ads->SetRewardSeconds(5.0);
+    }
+    void TearDown() override {
+        HubScreensTest::TearDown();
+        eng::Services::UninstallAll();
+        if (previousHome)
+            setenv("XDG_DATA_HOME", previousHome->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        home.reset();
+    }
+    /// The ad client's clock runs on, then the frames that bring its callbacks to the game.
+    void AdvanceAds(double seconds) {
+        ads->Advance(seconds);
+        for (int i = 0; i < 3; ++i) {
+            Frames(1);
+            eng::Services::Poll();
+        }
+    }
+
+    std::unique_ptr<testsupport::ScratchFolder> home;
+    std::optional<std::string> previousHome;
+    eng::ScriptedAdClient* ads = nullptr;
+};
+
+TEST_F(HubWithAdsTest, AWatchedVideoPaysOnceAndTheHubsCoinLabelShowsTheNewBalance) {
+    Frames(60);
+    AdvanceAds(0.0);
+    AdvanceAds(1.0);  // the units load
+    ASSERT_NE(AdMgr::Current(), nullptr) << "the SDK started its ad layer";
+    Click("UI Root/Menu/PlayBtn");
+    Click(kStore + "/Frame/Tabs/ShopBtn");
+    Player().setCoins(100);
+    Click(kStore + "/ShopTab/WatchVideoCoinsBtn");
+    ASSERT_NE(ads->FullScreenAd(), 0u) << "the video plays";
+    EXPECT_EQ(Player().coins(), 100) << "nothing before the video is watched";
+    AdvanceAds(5.0);
+    EXPECT_EQ(Player().coins(), 5100);
+    EXPECT_EQ(Text(kStore + "/Frame/CoinsValue"), "5100") << "the reward refreshes the hub";
+    EXPECT_EQ(Text(kStore + "/LevelTab/CoinsValue"), "5100");
+    ASSERT_TRUE(ads->CloseFullScreenAd(ads->FullScreenAd()));
+    AdvanceAds(0.0);
+    EXPECT_EQ(Player().coins(), 5100) << "the close grants nothing more";
 }
 
 TEST_F(HubScreensTest, TheFreeCoinsTestButtonPaysOnlyInTheDevelopmentEditor) {

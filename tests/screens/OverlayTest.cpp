@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -25,10 +26,26 @@
 #include "screens/PauseUI.h"
 #include "screens/PlayUI.h"
 #include "screens/QDT.h"
+#include "sdk/SelfAdsViews.h"
 
 namespace {
 
 using screenstest::MissionOverlayTest;
+
+/// The promotion layer a panel carries: a canvas child named "Canvas".
+eng::GameObject* AddPromotionLayer(eng::GameObject* panel) {
+    eng::GameObject* layer = eng::GameObject::Create("Canvas");
+    layer->AddComponent<eng::Canvas>();
+    layer->transform()->SetParent(panel->transform(), false);
+    return layer;
+}
+/// The promotion icons on a layer.
+size_t IconsOn(const eng::GameObject* layer) {
+    size_t n = 0;
+    for (size_t i = 0; i < layer->transform()->childCount(); ++i)
+        n += layer->transform()->GetChild(i)->gameObject()->GetComponent<SdkSelfAds>() != nullptr;
+    return n;
+}
 
 // ---- Notices -------------------------------------------------------------------------------------
 
@@ -170,6 +187,7 @@ protected:
         over->levelObj = Object("LevelObj");
         over->nextLevelBtn = Object("NextLevelBtn");
         for (int i = 0; i < 3; ++i) over->stars.push_back(Object("Star" + std::to_string(i + 1), false));
+        promotion = AddPromotionLayer(panel);
         Frames(1);
         player = PlayerRManager::GetPlayer();
         player->rateCount = 3;
@@ -184,6 +202,7 @@ protected:
     }
     OverUI* over = nullptr;
     PlayerR* player = nullptr;
+    eng::GameObject* promotion = nullptr;
 };
 
 TEST_F(ResultTest, StarsFollowTheHitRatioByRuleAAndRuleB) {
@@ -228,10 +247,13 @@ TEST_F(ResultTest, ALevelWinPaysAdvancesTheReachedLevelStoresStarsAndShowsThemOn
     EXPECT_EQ(level, 4) << "the level the next-level button loads";
     EXPECT_TRUE(over->nextLevelBtn->activeSelf());
     const float t0 = eng::Time::time();
+    EXPECT_EQ(IconsOn(promotion), 0u);
     RunUntil(t0 + 1.05f);
     EXPECT_EQ(StarsShown(), 1);
+    EXPECT_EQ(IconsOn(promotion), 1u) << "the first star brings the promotion icon";
     RunUntil(t0 + 3.05f);
     EXPECT_EQ(StarsShown(), 3);
+    EXPECT_EQ(IconsOn(promotion), 1u);
 }
 
 TEST_F(ResultTest, ReplayingAnOldLevelAdvancesNothingAndKeepsBetterStars) {
@@ -373,6 +395,7 @@ protected:
         pause->sensitivityValue = Label("SensitivityValue");
         pause->smoothSpeedLabel = Label("SmoothValue");
         hud = Object("HUD")->AddComponent<PlayUI>();
+        promotion = AddPromotionLayer(panel);
         Frames(1);
     }
     void Press(const std::string& name) {
@@ -381,7 +404,18 @@ protected:
     }
     PauseUI* pause = nullptr;
     PlayUI* hud = nullptr;
+    eng::GameObject* promotion = nullptr;
 };
+
+TEST_F(PauseTest, ThePromotionIconIsPlacedWhenThePauseScreenStartsAndDrawsOnlyWhileItIsFullyShown) {
+    EXPECT_EQ(IconsOn(promotion), 1u);
+    pause->at->panel->alpha = 0.0f;
+    Frames(1);
+    EXPECT_FALSE(promotion->GetComponent<eng::Canvas>()->enabled) << "the pause is not open";
+    pause->ShowQPause();
+    RunUntil(eng::Time::time() + 1.0f);
+    EXPECT_TRUE(promotion->GetComponent<eng::Canvas>()->enabled);
+}
 
 TEST_F(PauseTest, TheSlidersMapTheViewValuesAndResumeStoresThem) {
     GameR::sensitivityValue = 0.5f;
