@@ -50,7 +50,7 @@ namespace {
 RunnerOptions ShortSoak(int missions, int seconds) {
     std::string error;
     auto o = ParseRunnerOptions(
-        {"--soak", std::to_string(missions), "--mission-seconds", std::to_string(seconds), "--seed", "5"},
+        {"--soak", std::to_string(missions), "--mission-seconds", std::to_string(seconds), "--seed", "1"},
         error);
     EXPECT_TRUE(o) << error;
     return o ? *o : RunnerOptions{};
