@@ -115,6 +115,18 @@ TEST_P(ModeReplayTest, TheSameSeedAndDriverGiveTheSameTraceHereAndInAGameProcess
                                << replaytest::FirstDifference(here, there);
 }
 
+TEST(ModeSequenceReplayTest, AMissionAfterOthersInTheSameProcessRepeatsItsFirstTrace) {
+    // What one mission leaves in class-level fields must not change the next: the soak and the hub's
+    // "play again" run missions back to back in one process.
+    const ModeRun& first = kRuns[0];
+    const std::vector<std::string> before = RunHere(first);
+    for (const ModeRun& other : kRuns)
+        if (&other != &first) RunHere(other);
+    const std::vector<std::string> after = RunHere(first);
+    EXPECT_TRUE(before == after) << "first difference, first run then after the others: "
+                                 << replaytest::FirstDifference(before, after);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMode, ModeReplayTest, ::testing::ValuesIn(kRuns),
                          [](const ::testing::TestParamInfo<ModeRun>& info) { return info.param.name; });
 
