@@ -270,7 +270,7 @@ void GroupByTexture(std::vector<UIDrawItem>& items) {
 
 }  // namespace
 
-UIDrawList UIDrawListBuilder::Build() {
+UIDrawList UIDrawListBuilder::Build(bool groupByTexture) {
     const std::vector<UIRect*> rects = UIRect::AllRects();
     Resolver resolver(rects.size());
     // The order of UIRect::VisibleInDrawOrder, from the resolved values.
@@ -324,10 +324,12 @@ UIDrawList UIDrawListBuilder::Build() {
             }
         }
     }
-    GroupByTexture(list.items);
+    if (groupByTexture) GroupByTexture(list.items);
     return list;
 }
 
-void UIDrawListBuilder::Install() { RenderSystem::SetUiSource(Build); }
+void UIDrawListBuilder::Install() {
+    RenderSystem::SetUiSource([] { return Build(); });
+}
 
 }  // namespace eng
