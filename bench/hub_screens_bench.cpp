@@ -48,7 +48,8 @@ bool OpenHub(RunnerCore& core, eng::GlRenderer*& renderer, std::string& error, b
 
 /// `widgets` false: the same frame with its widget list emptied, the renderer's own cost of a frame
 /// (clearing and presenting the 1280 x 720 target), which the hub's figure is read against.
-void HubFrame(benchmark::State& state, bool widgets, bool levelTab = false) {
+/// `grouped` false: the draw list in its plain order, items of one texture not put together.
+void HubFrame(benchmark::State& state, bool widgets, bool levelTab = false, bool grouped = true) {
     eng::SetLogEnabled(false);
     eng::GlHiddenContext context;
     RunnerOptions options;
@@ -63,6 +64,7 @@ void HubFrame(benchmark::State& state, bool widgets, bool levelTab = false) {
         eng::SetLogEnabled(true);
         return;
     }
+    if (!grouped) eng::RenderSystem::SetUiSource([] { return eng::UIDrawListBuilder::Build(false); });
     renderer->Render(eng::RenderSystem::BuildFrame());  // glyph and texture uploads outside the timing
     glFinish();
     size_t items = 0;
@@ -82,6 +84,10 @@ void HubFrame(benchmark::State& state, bool widgets, bool levelTab = false) {
 void BM_HubWeaponTabBuildAndSubmit(benchmark::State& state) { HubFrame(state, true); }
 void BM_HubFrameWithoutWidgets(benchmark::State& state) { HubFrame(state, false); }
 void BM_HubLevelTabBuildAndSubmit(benchmark::State& state) { HubFrame(state, true, true); }
+void BM_HubWeaponTabUngrouped(benchmark::State& state) { HubFrame(state, true, false, false); }
+void BM_HubLevelTabUngrouped(benchmark::State& state) { HubFrame(state, true, true, false); }
+BENCHMARK(BM_HubWeaponTabUngrouped)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HubLevelTabUngrouped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HubWeaponTabBuildAndSubmit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HubFrameWithoutWidgets)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HubLevelTabBuildAndSubmit)->Unit(benchmark::kMicrosecond);

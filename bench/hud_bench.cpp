@@ -80,9 +80,11 @@ struct Map1 {
     }
 };
 
-void BM_HudDrawGl(benchmark::State& state) {
+/// `grouped` false: the draw list in its plain order, items of one texture not put together.
+void HudDrawGl(benchmark::State& state, bool grouped) {
     Map1 map(state);
     if (!map.ok) return;
+    if (!grouped) eng::RenderSystem::SetUiSource([] { return eng::UIDrawListBuilder::Build(false); });
     for (eng::Camera* camera : eng::Camera::allCameras()) camera->enabled = false;
     BusyHud();
     eng::Engine::Frame(1.0 / 60.0);
@@ -97,7 +99,10 @@ void BM_HudDrawGl(benchmark::State& state) {
     }
     state.counters["drawCalls"] = gl->lastFrameDrawCalls();
 }
+void BM_HudDrawGl(benchmark::State& state) { HudDrawGl(state, true); }
+void BM_HudDrawGlUngrouped(benchmark::State& state) { HudDrawGl(state, false); }
 BENCHMARK(BM_HudDrawGl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudDrawGlUngrouped)->Unit(benchmark::kMicrosecond);
 
 // The same frame with nothing to draw: the GL path's own cost per frame, which the HUD's adds to.
 void BM_EmptyFrameGl(benchmark::State& state) {

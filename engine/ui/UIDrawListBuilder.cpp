@@ -1,6 +1,7 @@
 #include "engine/ui/UIDrawListBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 #include <set>
 #include <unordered_map>
@@ -159,9 +160,117 @@ void FillLabel(const UILabel& label, const Resolved& at, UIDrawItem& item) {
     item.alignment = static_cast<UITextAlignment>(label.alignment);
 }
 
+// ---- Batching ------------------------------------------------------------------------------------
+
+struct Box {
+    glm::vec2 lo, hi;
+    bool Overlaps(const Box& o) const {
+        return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y;
+    }
+    void Add(const Box& o) {
+        lo = glm::min(lo, o.lo);
+        hi = glm::max(hi, o.hi);
+    }
+};
+
+/// Where an item may put pixels, never less: a sprite stays in its rect, while a text's glyphs may run
+/// past its rect, so a text is bounded by 1.5 line heights per character and per line around the
+/// place its alignment starts from. A clip cuts either down.
+Box BoundsOf(const UIDrawItem& item) {
+    Box b{item.min, item.min + item.size};
+    if (item.kind == UIDrawItem::Kind::Text) {
+        size_t lines = 1, longest = 0, current = 0;
+        for (const char c : item.text) {
+            if (c == '\n') {
+                ++lines;
+                current = 0;
+            } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+                longest = std::max(longest, ++current);
+            }
+        }
+        const float px = std::isfinite(item.fontPixels) ? std::abs(item.fontPixels) : 1e9f;
+        const float width = 1.5f * px * static_cast<float>(longest) + 2.0f * px;
+        const float height = 1.5f * px * static_cast<float>(lines) + 2.0f * px;
+        const glm::vec2 centre = item.min + item.size * 0.5f;
+        switch (item.alignment) {
+            case UITextAlignment::Left:
+                b.lo.x -= px;
+                b.hi.x = std::max(b.hi.x, item.min.x + width);
+                break;
+            case UITextAlignment::Right:
+                b.lo.x = std::min(b.lo.x, b.hi.x - width);
+                b.hi.x += px;
+                break;
+            default:
+                b.lo.x = std::min(b.lo.x, centre.x - width * 0.5f);
+                b.hi.x = std::max(b.hi.x, centre.x + width * 0.5f);
+                break;
+        }
+        b.lo.y = std::min(b.lo.y, centre.y - height * 0.5f);
+        b.hi.y = std::max(b.hi.y, centre.y + height * 0.5f);
+    }
+    if (item.clipped) {
+        b.lo = glm::max(b.lo, item.clipMin);
+        b.hi = glm::min(b.hi, item.clipMin + item.clipSize);
+        b.hi = glm::max(b.hi, b.lo);
+    }
+    return b;
+}
+
+/// Items that draw from the same texture under the same clip can share one draw call.
+bool SameBatch(const UIDrawItem& a, const UIDrawItem& b) {
+    if (a.kind != b.kind || a.clipped != b.clipped) return false;
+    if (a.clipped && (a.clipMin != b.clipMin || a.clipSize != b.clipSize)) return false;
+    if (a.kind == UIDrawItem::Kind::Text)
+        return a.font == b.font && std::lround(a.fontPixels) == std::lround(b.fontPixels);
+    return a.texture == b.texture && a.runtimeTexture.IsValid() == b.runtimeTexture.IsValid() &&
+           (!a.runtimeTexture.IsValid() || a.runtimeTexture == b.runtimeTexture);
+}
+
+/// Puts the items that share a texture next to each other where that changes no pixel: an item moves
+/// back to the last group of its kind only past items it does not overlap, so whatever overlaps
+/// still draws in its order. The renderer then draws each group in one call.
+void GroupByTexture(std::vector<UIDrawItem>& items) {
+    struct Group {
+        std::vector<size_t> members;
+        std::vector<Box> boxes;
+        Box bounds;
+    };
+    std::vector<Group> groups;
+    groups.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Box box = BoundsOf(items[i]);
+        Group* target = nullptr;
+        for (size_t g = groups.size(); g-- > 0;) {
+            Group& group = groups[g];
+            if (SameBatch(items[group.members.front()], items[i])) {
+                target = &group;
+                break;
+            }
+            if (!group.bounds.Overlaps(box)) continue;
+            const bool blocked = std::any_of(group.boxes.begin(), group.boxes.end(),
+                                             [&](const Box& other) { return other.Overlaps(box); });
+            if (blocked) break;
+        }
+        if (!target) {
+            groups.push_back({{}, {}, box});
+            target = &groups.back();
+        }
+        target->members.push_back(i);
+        target->boxes.push_back(box);
+        target->bounds.Add(box);
+    }
+    if (groups.size() == items.size()) return;  // nothing moves
+    std::vector<UIDrawItem> ordered;
+    ordered.reserve(items.size());
+    for (const Group& group : groups)
+        for (const size_t i : group.members) ordered.push_back(std::move(items[i]));
+    items = std::move(ordered);
+}
+
 }  // namespace
 
-UIDrawList UIDrawListBuilder::Build() {
+UIDrawList UIDrawListBuilder::Build(bool groupByTexture) {
     const std::vector<UIRect*> rects = UIRect::AllRects();
     Resolver resolver(rects.size());
     // The order of UIRect::VisibleInDrawOrder, from the resolved values.
@@ -215,9 +324,12 @@ UIDrawList UIDrawListBuilder::Build() {
             }
         }
     }
+    if (groupByTexture) GroupByTexture(list.items);
     return list;
 }
 
-void UIDrawListBuilder::Install() { RenderSystem::SetUiSource(Build); }
+void UIDrawListBuilder::Install() {
+    RenderSystem::SetUiSource([] { return Build(); });
+}
 
 }  // namespace eng

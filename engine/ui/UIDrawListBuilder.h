@@ -12,7 +12,10 @@ public:
     /// atlas draws its atlas sprite (nothing when the atlas or the sprite is unknown; each unknown
     /// sprite is reported once, the atlas reports itself), one without draws its tint; a label with
     /// text draws its text.
-    static UIDrawList Build();
+    /// Items that share a texture are put next to each other wherever that changes no pixel (an item
+    /// moves back only past items it cannot overlap), so they draw in one call; `groupByTexture`
+    /// false keeps the plain order (for comparisons).
+    static UIDrawList Build(bool groupByTexture = true);
     /// Makes Build the source of every frame's 2D drawing (RenderSystem::SetUiSource). Idempotent.
     static void Install();
 };

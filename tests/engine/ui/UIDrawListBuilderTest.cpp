@@ -2,6 +2,7 @@
 // widgets that draw nothing (an empty label, an unknown atlas sprite, reported once).
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIDrawListBuilder.h"
@@ -111,6 +112,39 @@ TEST_F(UIDrawListBuilderTest, RowsWhollyOutsideTheirClipGetNoItem) {
         const bool found = std::any_of(drawn.items.begin(), drawn.items.end(),
                                        [&](const eng::UIDrawItem& item) { return item.min == corners[i]; });
         EXPECT_EQ(found, r.drawn) << r.name;
+    }
+}
+
+// Items that share a texture are drawn next to each other where that changes no pixel: a text moves
+// past a sprite it does not touch, never past one its glyphs may reach, even outside its own rect.
+TEST_F(UIDrawListBuilderTest, ItemsOfOneTextureDrawTogetherOnlyWherePixelsDoNotChange) {
+    const struct {
+        const char* name;
+        glm::vec2 labelPosition;
+        const char* text;
+        bool moves;  // the second sprite draws right after the first
+    } cases[] = {
+        {"apart", {600, 400}, "Ready", true},
+        {"over the second sprite", {20, 30}, "Ready", false},
+        {"glyphs running into it", {120, 30}, "A very long line that runs far past its rect", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine::Reset();
+        eng::GameObject* root = MakeRoot();
+        Make<eng::UISprite>("First", {0, 300}, {100, 100}, 1, root);
+        auto* label = Make<eng::UILabel>("Label", c.labelPosition, {60, 30}, 2, root);
+        label->text = c.text;
+        label->fontSize = 20;
+        Make<eng::UISprite>("Second", {0, 0}, {100, 100}, 3, root);
+        const eng::UIDrawList list = eng::UIDrawListBuilder::Build();
+        ASSERT_EQ(list.items.size(), 3u);
+        using Kind = eng::UIDrawItem::Kind;
+        const std::vector<Kind> grouped = {Kind::Sprite, Kind::Sprite, Kind::Text};
+        const std::vector<Kind> kept = {Kind::Sprite, Kind::Text, Kind::Sprite};
+        std::vector<Kind> kinds;
+        for (const auto& item : list.items) kinds.push_back(item.kind);
+        EXPECT_EQ(kinds, c.moves ? grouped : kept);
     }
 }
 
