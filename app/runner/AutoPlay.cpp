@@ -70,6 +70,22 @@ std::optional<eng::KeyCode> Key(const std::string& name) {
     return eng::KeyCodeFromName(name);
 }
 
+// The nearest of the objects offered, by horizontal distance from a point.
+struct NearestPick {
+    explicit NearestPick(const glm::vec3& from) : from(from) {}
+    void Consider(eng::GameObject* object) {
+        const glm::vec3 at = object->transform()->position();
+        const float d = Horizontal(at, from);
+        if (!best || d < bestDistance) {
+            best = std::make_pair(object, at);
+            bestDistance = d;
+        }
+    }
+    glm::vec3 from;
+    std::optional<std::pair<eng::GameObject*, glm::vec3>> best;
+    float bestDistance = 0.0f;
+};
+
 }  // namespace
 
 struct AutoPlayer::Rig {
@@ -136,16 +152,9 @@ std::optional<AutoPlayer::Sighting> AutoPlayer::NearestVisibleEnemy(const glm::v
 }
 
 std::optional<std::pair<eng::GameObject*, glm::vec3>> AutoPlayer::NextObjective(const glm::vec3& from) const {
-    std::optional<std::pair<eng::GameObject*, glm::vec3>> best;
-    float bestDistance = 0.0f;
-    const auto consider = [&](eng::GameObject* object) {
-        const glm::vec3 at = object->transform()->position();
-        const float d = Horizontal(at, from);
-        if (!best || d < bestDistance) {
-            best = std::make_pair(object, at);
-            bestDistance = d;
-        }
-    };
+    NearestPick pick(from);
+    std::optional<std::pair<eng::GameObject*, glm::vec3>>& best = pick.best;
+    const auto consider = [&](eng::GameObject* object) { pick.Consider(object); };
     for (eng::GameObject* o : eng::GameObject::FindGameObjectsWithTag("BombBreak"))
         if (const BreakBomb* bomb = o->GetComponent<BreakBomb>(); bomb && !bomb->bBreaked) consider(o);
     for (eng::GameObject* o : eng::GameObject::FindGameObjectsWithTag("Hostage")) {
@@ -226,16 +235,9 @@ void AutoPlayer::KeepLoaded(const WeaponBehavior& weapon) {
 }
 
 std::optional<std::pair<eng::GameObject*, glm::vec3>> AutoPlayer::NearestDanger(const glm::vec3& from) {
-    std::optional<std::pair<eng::GameObject*, glm::vec3>> best;
-    float bestDistance = 0.0f;
-    const auto consider = [&](eng::GameObject* object) {
-        const glm::vec3 at = object->transform()->position();
-        const float d = Horizontal(at, from);
-        if (!best || d < bestDistance) {
-            best = std::make_pair(object, at);
-            bestDistance = d;
-        }
-    };
+    NearestPick pick(from);
+    std::optional<std::pair<eng::GameObject*, glm::vec3>>& best = pick.best;
+    const auto consider = [&](eng::GameObject* object) { pick.Consider(object); };
     // The enemies that are after the player first (a hiding one does not shoot), then any.
     for (const bool attackersOnly : {true, false}) {
         for (const char* tag : kEnemyTags)

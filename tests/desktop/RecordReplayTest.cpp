@@ -15,6 +15,7 @@
 
 #include "PlayerSetup.h"
 #include "TestProcess.h"
+#include "tests/support/LineDiff.h"
 #include "tests/support/ScratchDataDir.h"
 
 #ifdef GAME_HAVE_XTEST
@@ -53,15 +54,6 @@ std::string Ending(const std::string& out, const char* runner) {
     const size_t from = line.find("scene=");
     const size_t to = line.find(" errors=");
     return from == std::string::npos ? line : line.substr(from, to - from);
-}
-
-std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string left = i < a.size() ? a[i] : "(nothing)";
-        const std::string right = i < b.size() ? b[i] : "(nothing)";
-        if (left != right) return "line " + std::to_string(i + 1) + ":\n  " + left + "\n  " + right;
-    }
-    return "same";
 }
 
 #ifdef GAME_HAVE_XTEST
@@ -241,7 +233,8 @@ TEST_F(RecordReplayTest, ASessionPlayedInTheWindowReplaysHeadlessToTheSameTraceA
     const auto replayed = Lines(replay.err, "trace:");
     EXPECT_EQ(played_.size(), static_cast<size_t>(kSessionFrames / 60));
     EXPECT_TRUE(played_ == replayed) << "first difference, desktop then replay: "
-                                     << FirstDifference(played_, replayed) << "\nthe recording:\n"
+                                     << testsupport::FirstDifference(played_, replayed)
+                                     << "\nthe recording:\n"
                                      << script;
     EXPECT_EQ(Ending(desktop.out, "game:"), Ending(replay.out, "runner:"));
     EXPECT_EQ(

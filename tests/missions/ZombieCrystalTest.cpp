@@ -16,17 +16,12 @@ namespace {
 
 const glm::vec3 kCrystalSpot{20.0f, 0.0f, -20.0f};  // on map 1, well away from the player at the centre
 
-class ZombieCrystalTest : public zombietest::World {
+class ZombieCrystalTest : public zombietest::ModeWorld {
 protected:
     void SetUp() override {
-        World::SetUp();
-        eng::GameObject* modes = eng::GameObject::Create("Modes");
-        manager = modes->AddComponent<ZombieQModeManager>();
-        manager->zombies1 = {eng::LoadTemplate("templates/zombies/Zombie1.json"),
-                             eng::LoadTemplate("templates/zombies/Zombie2.json")};
+        ModeWorld::SetUp();
         manager->crystal = eng::LoadTemplate("templates/zombies/Crystal.json");
         manager->crystalSpots = {kCrystalSpot};
-        watcher = modes->AddComponent<TargetCamera>();
         ZombieQModeManager::curSelectLevel = 1;
         Frame();
     }
@@ -66,9 +61,6 @@ protected:
         return done();
     }
     void MovePlayer(const glm::vec3& at) const { player->transform()->SetPosition(at + glm::vec3(0, 1, 0)); }
-
-    ZombieQModeManager* manager = nullptr;
-    TargetCamera* watcher = nullptr;
 };
 
 TEST_F(ZombieCrystalTest, TheAttackersWalkToTheCrystalWoundItAndItsFallLosesTheMissionOnceAsTimeUp) {

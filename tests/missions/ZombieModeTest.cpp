@@ -15,15 +15,10 @@
 
 namespace {
 
-class ZombieModeTest : public zombietest::World {
+class ZombieModeTest : public zombietest::ModeWorld {
 protected:
     void SetUp() override {
-        World::SetUp();
-        eng::GameObject* modes = eng::GameObject::Create("Modes");
-        manager = modes->AddComponent<ZombieQModeManager>();
-        manager->zombies1 = {eng::LoadTemplate("templates/zombies/Zombie1.json"),
-                             eng::LoadTemplate("templates/zombies/Zombie2.json")};
-        watcher = modes->AddComponent<TargetCamera>();
+        ModeWorld::SetUp();
         Frame();
     }
 
@@ -40,9 +35,6 @@ protected:
             z->gameObject()->SendMessage("ApplyDamage", false);
         }
     }
-
-    ZombieQModeManager* manager = nullptr;
-    TargetCamera* watcher = nullptr;
 };
 
 TEST_F(ZombieModeTest, TheLevelSetsTheZombieCountAndThePlayersLevelTheCrystal) {

@@ -25,6 +25,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "missions/RoleImp.h"
+#include "missions/TargetCamera.h"
+#include "missions/ZombieQModeManager.h"
 #include "player/FPSPlayer.h"
 #include "player/PlayerRManager.h"
 #include "tests/support/LogCapture.h"
@@ -121,6 +123,23 @@ protected:
     eng::GameObject* aim = nullptr;
     std::string previousDataDir;
     testsupport::LogCapture log;
+};
+
+// The world with the zombie mission's manager (both zombie looks) and its crystal watcher on one object;
+// the tests add what else they need and run the first frame.
+class ModeWorld : public World {
+protected:
+    void SetUp() override {
+        World::SetUp();
+        eng::GameObject* modes = eng::GameObject::Create("Modes");
+        manager = modes->AddComponent<ZombieQModeManager>();
+        manager->zombies1 = {eng::LoadTemplate("templates/zombies/Zombie1.json"),
+                             eng::LoadTemplate("templates/zombies/Zombie2.json")};
+        watcher = modes->AddComponent<TargetCamera>();
+    }
+
+    ZombieQModeManager* manager = nullptr;
+    TargetCamera* watcher = nullptr;
 };
 
 }  // namespace zombietest

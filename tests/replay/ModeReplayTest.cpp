@@ -14,6 +14,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "core/ModeManagerR.h"
 #include "engine/log/Log.h"
+#include "tests/support/LineDiff.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDataDir.h"
 
@@ -112,7 +113,7 @@ TEST_P(ModeReplayTest, TheSameSeedAndDriverGiveTheSameTraceHereAndInAGameProcess
         std::printf("note: the %s mission on %s brought no enemy in %d s\n", run.name, run.scene,
                     run.seconds);
     EXPECT_TRUE(here == there) << "first difference, this process then the game process: "
-                               << replaytest::FirstDifference(here, there);
+                               << testsupport::FirstDifference(here, there);
 }
 
 TEST(ModeSequenceReplayTest, AMissionAfterOthersInTheSameProcessRepeatsItsFirstTrace) {
@@ -124,7 +125,7 @@ TEST(ModeSequenceReplayTest, AMissionAfterOthersInTheSameProcessRepeatsItsFirstT
         if (&other != &first) RunHere(other);
     const std::vector<std::string> after = RunHere(first);
     EXPECT_TRUE(before == after) << "first difference, first run then after the others: "
-                                 << replaytest::FirstDifference(before, after);
+                                 << testsupport::FirstDifference(before, after);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, ModeReplayTest, ::testing::ValuesIn(kRuns),

@@ -27,13 +27,4 @@ std::string GameBinary() {
     return (std::filesystem::path(GAME_TEST_BINARY_DIR) / ".." / "app" / "game").lexically_normal().string();
 }
 
-std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string left = i < a.size() ? a[i] : "(nothing)";
-        const std::string right = i < b.size() ? b[i] : "(nothing)";
-        if (left != right) return "line " + std::to_string(i + 1) + ":\n  " + left + "\n  " + right;
-    }
-    return "same";
-}
-
 }  // namespace replaytest

@@ -17,7 +17,4 @@ std::vector<std::string> SplitLines(const std::string& text);
 /// The `game` binary of this build.
 std::string GameBinary();
 
-/// The first line where two runs part, for failure messages ("same" when they do not).
-std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b);
-
 }  // namespace replaytest
