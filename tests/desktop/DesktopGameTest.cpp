@@ -16,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using desktoptest::DisplayRequired;
 using desktoptest::ProcessResult;
 using namespace std::chrono_literals;
 
@@ -28,11 +29,6 @@ std::string GameBinary() {
 }
 
 /// CI sets GAME_REQUIRE_DISPLAY=1: there a missing X server or GL is a failure, not a skip.
-bool DisplayRequired() {
-    const char* v = std::getenv("GAME_REQUIRE_DISPLAY");
-    return v && std::string(v) == "1";
-}
-
 #define SKIP_UNLESS_REQUIRED(why)                                                     \
     do {                                                                              \
         if (DisplayRequired()) FAIL() << (why) << " (GAME_REQUIRE_DISPLAY=1 is set)"; \
@@ -142,17 +138,8 @@ TEST_F(DesktopGameTest, WithoutADisplayOrGlTheGameSaysWhatIsMissingAndExitsWith4
     }
 }
 
-/// A private X server for the tests that open the game's window; null (the test skipped or failed)
-/// when this machine cannot give one.
-std::unique_ptr<desktoptest::XvfbServer> StartXvfb() {
-    const auto xvfb = desktoptest::FindOnPath("Xvfb");
-    if (!xvfb) return nullptr;
-    auto server = std::make_unique<desktoptest::XvfbServer>(*xvfb, kWidth, kHeight);
-    return server->display().empty() ? nullptr : std::move(server);
-}
-
-#define START_XVFB_OR_SKIP(server)   \
-    const auto server = StartXvfb(); \
+#define START_XVFB_OR_SKIP(server)                               \
+    const auto server = desktoptest::StartXvfb(kWidth, kHeight); \
     if (!server) SKIP_UNLESS_REQUIRED("no private X server (is Xvfb, package xvfb, installed?)")
 
 #define SKIP_WITHOUT_GL(result) \

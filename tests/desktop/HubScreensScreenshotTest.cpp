@@ -22,16 +22,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using desktoptest::DisplayRequired;
 using desktoptest::ProcessResult;
 using namespace std::chrono_literals;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-bool DisplayRequired() {
-    const char* v = std::getenv("GAME_REQUIRE_DISPLAY");
-    return v && std::string(v) == "1";
-}
 
 // Tap positions in window pixels from the bottom-left corner (the 800 x 480 design stretched 1.6 x 1.5).
 constexpr const char* kMenuReady = "wait 1.2\n";
@@ -108,10 +104,8 @@ class HubScreensScreenshotTest : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(HubScreensScreenshotTest, TheScreenIsReachedByTapsAndDrawn) {
     const Screen& s = GetParam();
-    const auto xvfb = desktoptest::FindOnPath("Xvfb");
-    std::unique_ptr<desktoptest::XvfbServer> server;
-    if (xvfb) server = std::make_unique<desktoptest::XvfbServer>(*xvfb, kWidth, kHeight);
-    if (!server || server->display().empty()) {
+    const auto server = desktoptest::StartXvfb(kWidth, kHeight);
+    if (!server) {
         if (DisplayRequired()) FAIL() << "no private X server (GAME_REQUIRE_DISPLAY=1 is set)";
         GTEST_SKIP() << "no private X server (is Xvfb installed?)";
     }

@@ -21,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using desktoptest::DisplayRequired;
 using namespace std::chrono_literals;
 
 constexpr int kWidth = 1280;
@@ -72,20 +73,14 @@ std::optional<Picture> LoadPng(const fs::path& path) {
     return p;
 }
 
-bool DisplayRequired() {
-    const char* v = std::getenv("GAME_REQUIRE_DISPLAY");
-    return v && std::string(v) == "1";
-}
-
 class MissionOverlayShotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path binary = fs::path(GAME_TEST_BINARY_DIR) / ".." / "app" / "game";
         game = binary.lexically_normal().string();
         ASSERT_TRUE(fs::exists(game)) << "build the game first: " << game;
-        if (const auto xvfb = desktoptest::FindOnPath("Xvfb"))
-            server = std::make_unique<desktoptest::XvfbServer>(*xvfb, kWidth, kHeight);
-        if (!server || server->display().empty()) {
+        server = desktoptest::StartXvfb(kWidth, kHeight);
+        if (!server) {
             if (DisplayRequired()) FAIL() << "no private X server (GAME_REQUIRE_DISPLAY=1 is set)";
             GTEST_SKIP() << "no private X server (is Xvfb installed?)";
         }

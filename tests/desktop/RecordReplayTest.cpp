@@ -27,16 +27,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using desktoptest::DisplayRequired;
 using namespace std::chrono_literals;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kSessionFrames = 8 * 60;
-
-bool DisplayRequired() {
-    const char* v = std::getenv("GAME_REQUIRE_DISPLAY");
-    return v && std::string(v) == "1";
-}
 
 std::vector<std::string> Lines(const std::string& text, const char* prefix) {
     std::vector<std::string> out;
@@ -168,10 +164,8 @@ TEST_F(RecordReplayTest, ASessionPlayedInTheWindowReplaysHeadlessToTheSameTraceA
     if (DisplayRequired()) FAIL() << "built without the X test extension (libxtst-dev)";
     GTEST_SKIP() << "built without the X test extension (libxtst-dev)";
 #else
-    const auto xvfb = desktoptest::FindOnPath("Xvfb");
-    std::unique_ptr<desktoptest::XvfbServer> server;
-    if (xvfb) server = std::make_unique<desktoptest::XvfbServer>(*xvfb, kWidth, kHeight);
-    if (!server || server->display().empty()) {
+    const auto server = desktoptest::StartXvfb(kWidth, kHeight);
+    if (!server) {
         if (DisplayRequired()) FAIL() << "no private X server (GAME_REQUIRE_DISPLAY=1 is set)";
         GTEST_SKIP() << "no private X server (is Xvfb installed?)";
     }

@@ -28,14 +28,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using desktoptest::DisplayRequired;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-bool DisplayRequired() {
-    const char* v = std::getenv("GAME_REQUIRE_DISPLAY");
-    return v && std::string(v) == "1";
-}
 
 struct Shot {
     int width = 0, height = 0;
@@ -57,9 +53,8 @@ struct Shot {
 class ResultScreenShotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const auto xvfb = desktoptest::FindOnPath("Xvfb"))
-            server = std::make_unique<desktoptest::XvfbServer>(*xvfb, kWidth, kHeight);
-        if (!server || server->display().empty()) Skip("no private X server (is Xvfb installed?)");
+        server = desktoptest::StartXvfb(kWidth, kHeight);
+        if (!server) Skip("no private X server (is Xvfb installed?)");
     }
     void Skip(const std::string& why) {
         if (DisplayRequired()) FAIL() << why << " (GAME_REQUIRE_DISPLAY=1 is set)";

@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using desktoptest::DisplayRequired;
 using desktoptest::ProcessResult;
 using namespace std::chrono_literals;
 
@@ -26,11 +27,6 @@ constexpr int kHeight = 720;
 
 std::string GameBinary() {
     return (fs::path(GAME_TEST_BINARY_DIR) / ".." / "app" / "game").lexically_normal().string();
-}
-
-bool DisplayRequired() {
-    const char* v = std::getenv("GAME_REQUIRE_DISPLAY");
-    return v && std::string(v) == "1";
 }
 
 std::string Describe(const ProcessResult& r) {
@@ -81,9 +77,8 @@ class SdkScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(GameBinary())) << "build the game first: " << GameBinary();
-        const auto xvfb = desktoptest::FindOnPath("Xvfb");
-        if (xvfb) server = std::make_unique<desktoptest::XvfbServer>(*xvfb, kWidth, kHeight);
-        if (!server || server->display().empty()) {
+        server = desktoptest::StartXvfb(kWidth, kHeight);
+        if (!server) {
             if (DisplayRequired()) FAIL() << "no private X server (GAME_REQUIRE_DISPLAY=1 is set)";
             GTEST_SKIP() << "no private X server (is Xvfb installed?)";
         }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -157,6 +158,18 @@ XvfbServer::~XvfbServer() {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
     if (!WaitFor(pid, Clock::now() + std::chrono::seconds(5))) Kill(pid);
+}
+
+bool DisplayRequired() {
+    const char* v = std::getenv("GAME_REQUIRE_DISPLAY");
+    return v && std::string(v) == "1";
+}
+
+std::unique_ptr<XvfbServer> StartXvfb(int width, int height) {
+    const auto xvfb = FindOnPath("Xvfb");
+    if (!xvfb) return nullptr;
+    auto server = std::make_unique<XvfbServer>(*xvfb, width, height);
+    return server->display().empty() ? nullptr : std::move(server);
 }
 
 }  // namespace desktoptest

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,5 +48,12 @@ private:
     std::string name;
     std::string problem;
 };
+
+/// Whether GAME_REQUIRE_DISPLAY=1 is set: then a missing X server or GL context fails a desktop test
+/// instead of skipping it (CI sets it, so a broken display set-up cannot pass as skipped).
+bool DisplayRequired();
+
+/// A private Xvfb server of `width` x `height`; null when Xvfb is not installed or does not start.
+std::unique_ptr<XvfbServer> StartXvfb(int width, int height);
 
 }  // namespace desktoptest
