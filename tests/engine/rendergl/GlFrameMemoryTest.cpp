@@ -75,6 +75,7 @@ TEST_F(GlFrameMemoryTest, FramesGoStraightToTheWindowUnlessTheyAreReadBack) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     EXPECT_EQ(bound, 0);
     uint8_t window[4] = {};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glReadPixels(5, 5, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, window);
     EXPECT_EQ(window[1], 255) << "the last camera's green";
