@@ -42,6 +42,7 @@ DesktopGame::DesktopGame(RunnerOptions o) : options(std::move(o)) {}
 
 bool DesktopGame::InstallRenderer(Outcome& outcome) {
     auto gl = std::make_unique<eng::GlRenderer>();
+    gl->SetFramesReadBack(!options.screenshotFile.empty());  // else frames go straight to the window
     std::string error;
     if (!gl->Init(error)) {
         outcome = {kRunNoDisplay, "the window's OpenGL context cannot draw the game: " + error};

@@ -66,7 +66,7 @@ void GlBatch2D::Quad(GLuint texture, const GlClip& clip, glm::vec2 min, glm::vec
 }
 
 void GlBatch2D::Draw(const GlProgram& program, GLuint sampler, GlStateCache& state, int width, int height) {
-    if (vertices.empty()) return;
+    if (vertices.empty() || !program.id()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(GlVertex2D));
     if (vertices.size() > capacity) {

@@ -43,7 +43,8 @@ struct GlRenderer::State {
     bool ready = false;
     bool reportedNotReady = false;
     bool reportedTarget = false;
-    bool framed = false;              // a frame has been drawn (something to read back)
+    bool readBack = true;             // frames go through the off-screen target
+    bool framed = false;              // a frame has been drawn into the target (something to read back)
     SDL_GLContext context = nullptr;  // current when Init ran
     int drawCalls = 0;
 
@@ -187,7 +188,10 @@ bool GlRenderer::Init(std::string& error) {
         return false;
     }
     State& s = *state;
-    if (!s.shaders.Build(!desktop, error)) {
+    s.shaders.Init(!desktop);
+    // Every frame draws through the 2D program, so a driver that cannot build it cannot draw the game;
+    // the others are built when a frame first needs them.
+    if (!s.shaders.Build(GlProgramKind::Ui, error)) {
         s.shaders.Free();
         return false;
     }
@@ -220,14 +224,17 @@ void GlRenderer::Render(const RenderFrame& frame) {
     const int w = Screen::width();
     const int h = Screen::height();
     std::string error;
-    if (!s.target.Resize(w, h, error)) {
+    if (s.readBack && !s.target.Resize(w, h, error)) {
         if (!s.reportedTarget) LogError("GlRenderer::Render: " + error + "; nothing is drawn");
         s.reportedTarget = true;
         return;
     }
     s.gl.Invalidate();
     s.gl.ResetDrawCalls();
-    s.target.Bind();
+    if (s.readBack)
+        s.target.Bind();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
     s.gl.SetScissor(false);
     s.gl.SetDepth(true, true);  // clears obey the depth mask
@@ -255,17 +262,33 @@ void GlRenderer::Render(const RenderFrame& frame) {
     s.ui.AddItems(frame.ui);
     s.batch.Draw(s.shaders.Get(GlProgramKind::Ui), s.uiSampler, s.gl, w, h);
 
-    s.target.Present();
+    if (s.readBack) s.target.Present();
     s.gl.BindVertexArray(0);
     s.textures.Sweep();
     s.meshes.Sweep();
     s.drawCalls = s.gl.drawCalls();
-    s.framed = true;
+    s.framed = s.readBack;
 }
+
+void GlRenderer::SetFramesReadBack(bool on) {
+    State& s = *state;
+    if (on == s.readBack) return;
+    s.readBack = on;
+    s.framed = false;  // what is drawn from now on decides what can be read
+    if (!on && s.ready && SDL_GL_GetCurrentContext() == s.context) s.target.Free();
+}
+
+bool GlRenderer::framesReadBack() const { return state->readBack; }
 
 int GlRenderer::lastFrameDrawCalls() const { return state->drawCalls; }
 
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    if (state->ready && !state->readBack) {
+        LogError(
+            "GlRenderer::ReadPixels: frames are drawn straight to the window and not kept (turn "
+            "SetFramesReadBack on before drawing)");
+        return false;
+    }
     if (!state->ready || !state->framed) return false;
     return state->target.Read(rgba, width, height);
 }
@@ -288,8 +311,13 @@ bool GlRenderer::WritePng(const std::string& path) const {
 void GlRenderer::SetDefaultFont(std::string path) { state->ui.SetDefaultFont(std::move(path)); }
 
 GlRenderer::Stats GlRenderer::stats() const {
-    return {state->drawCalls, state->meshes.count(), state->textures.assetCount(),
-            state->textures.runtimeCount(), state->fonts.count()};
+    return {state->drawCalls,
+            state->meshes.count(),
+            state->textures.assetCount(),
+            state->textures.runtimeCount(),
+            state->fonts.count(),
+            state->shaders.builtCount(),
+            state->target.width() > 0};
 }
 
 }  // namespace eng

@@ -25,7 +25,8 @@ namespace eng {
 /// so the weapon camera draws over the world, Nothing clears nothing) and drawing its renderers; the
 /// full-screen images on top; the widgets on top of those. Materials bind their properties by name
 /// (see GlShaderTable.h for the shader names and GlShaderLibrary.cpp for the properties each reads:
-/// "_Color", "_TintColor", "_MainTex" with its offset and scale, "_WaveMatrix" ...).
+/// "_Color", "_TintColor", "_MainTex" with its offset and scale, "_WaveMatrix" ...). Each program is
+/// compiled the first time a frame draws with it.
 ///
 /// Main thread only, with the context current for every call, the destructor included: GL objects are
 /// freed only while the context Init ran in is still current (otherwise the context took them along).
@@ -41,7 +42,7 @@ public:
     static std::unique_ptr<IRenderer> Create();
 
     /// Checks that a context is current and is OpenGL 3.3 or later (or OpenGL ES 3.0 or later),
-    /// compiles the shaders and makes the buffers. False with `error` saying what is missing (the
+    /// compiles the 2D program and makes the buffers. False with `error` saying what is missing (the
     /// version found, the shader and the compiler's log). Render does nothing until this succeeded.
     bool Init(std::string& error);
     bool ready() const;
@@ -50,7 +51,15 @@ public:
     void Render(const RenderFrame& frame) override;
     int lastFrameDrawCalls() const override;
 
-    /// The last frame's pixels: RGBA8, top row first (image order), opaque. False before any frame.
+    /// Whether frames are drawn into an off-screen copy that ReadPixels and WritePng read back (on, the
+    /// default) or straight into the window's framebuffer, which saves the copy's memory and the blit
+    /// each frame (off: a window nobody takes pictures of). Takes effect with the next frame; turning
+    /// it off frees the copy.
+    void SetFramesReadBack(bool on);
+    bool framesReadBack() const;
+
+    /// The last frame's pixels: RGBA8, top row first (image order), opaque. False before any frame,
+    /// and with a log line while frames are not read back.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
     /// The last frame as a PNG file (the --screenshot option). False, with a log line naming the
     /// file, when there is no frame yet or the file cannot be written.
@@ -67,6 +76,8 @@ public:
         int assetTextures = 0;    // packaged images loaded (failed ones included)
         int runtimeTextures = 0;  // run-time Texture2D handles uploaded and still alive
         int fonts = 0;            // font sizes baked
+        int programs = 0;         // GL programs compiled so far
+        bool offscreen = false;   // the off-screen copy of the frame exists
     };
     Stats stats() const;
 

@@ -1,5 +1,9 @@
 #include "engine/render/gl/GlShaderLibrary.h"
 
+#include <algorithm>
+
+#include "engine/log/Log.h"
+
 namespace eng {
 namespace {
 
@@ -274,10 +278,22 @@ struct Source {
 }  // namespace
 
 void GlShaderLibrary::Free() {
-    for (GlProgram& p : programs) p.Free();
+    for (Slot& slot : slots) {
+        slot.program.Free();
+        slot.tried = false;
+    }
 }
 
-bool GlShaderLibrary::Build(bool gles, std::string& error) {
+void GlShaderLibrary::Init(bool useGles) { gles = useGles; }
+
+bool GlShaderLibrary::Build(GlProgramKind kind, std::string& error) {
+    Slot& slot = slots[static_cast<size_t>(kind)];
+    if (slot.tried) {
+        if (slot.program.id()) return true;
+        error = "shader \"" + slot.program.name() + "\" did not compile before";
+        return false;
+    }
+    slot.tried = true;
     const std::string fogAndLight = std::string(kFog) + kLight;
     // Indexed by GlProgramKind.
     const Source sources[] = {
@@ -287,12 +303,31 @@ bool GlShaderLibrary::Build(bool gles, std::string& error) {
         {"sprite", kSpriteVertex, std::string(kFog) + kSpriteFragment},
         {"ui", kUiVertex, kUiFragment},
     };
-    constexpr size_t kCount = sizeof(sources) / sizeof(sources[0]);
-    static_assert(kCount == static_cast<size_t>(GlProgramKind::Count));
-    for (size_t i = 0; i < kCount; ++i)
-        if (!programs[i].Build(sources[i].name, sources[i].vertex, sources[i].fragment, gles, error))
-            return false;
-    return true;
+    static_assert(sizeof(sources) / sizeof(sources[0]) == static_cast<size_t>(GlProgramKind::Count));
+    const Source& source = sources[static_cast<size_t>(kind)];
+    const std::string& vertex = slot.vertex.empty() ? source.vertex : slot.vertex;
+    const std::string& fragment = slot.fragment.empty() ? source.fragment : slot.fragment;
+    return slot.program.Build(source.name, vertex, fragment, gles, error);
+}
+
+GlProgram& GlShaderLibrary::Get(GlProgramKind kind) {
+    Slot& slot = slots[static_cast<size_t>(kind)];
+    if (!slot.tried) {
+        std::string error;
+        if (!Build(kind, error)) LogError("render: " + error + "; what it draws is skipped");
+    }
+    return slot.program;
+}
+
+int GlShaderLibrary::builtCount() const {
+    return static_cast<int>(
+        std::count_if(slots.begin(), slots.end(), [](const Slot& slot) { return slot.program.id() != 0; }));
+}
+
+void GlShaderLibrary::SetSource(GlProgramKind kind, std::string vertex, std::string fragment) {
+    Slot& slot = slots[static_cast<size_t>(kind)];
+    slot.vertex = std::move(vertex);
+    slot.fragment = std::move(fragment);
 }
 
 }  // namespace eng

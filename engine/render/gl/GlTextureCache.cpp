@@ -14,8 +14,16 @@
 namespace eng {
 namespace {
 
-/// Uploads RGBA8 pixels (bottom row first) into `id` (made when 0) with a full mipmap chain.
-GLuint Upload(GLuint id, const uint8_t* rgba, int width, int height) {
+/// Makes the full mipmap chain of the texture bound to GL_TEXTURE_2D from its base level.
+void MakeMipmaps() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+/// Uploads RGBA8 pixels (bottom row first) into `id` (made when 0), with a full mipmap chain or with
+/// the base level alone.
+GLuint Upload(GLuint id, const uint8_t* rgba, int width, int height, bool mipmaps = true) {
     // Uploads can happen between draws: the texture bound for them is put back.
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
@@ -23,8 +31,12 @@ GLuint Upload(GLuint id, const uint8_t* rgba, int width, int height) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (mipmaps) {
+        MakeMipmaps();
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
     return id;
@@ -44,8 +56,8 @@ std::optional<std::string> ReadBytes(const std::string& file) {
 void GlTextureCache::Free() {
     std::vector<GLuint> ids;
     if (white.id) ids.push_back(white.id);
-    for (const auto& [path, t] : assets)
-        if (t.id) ids.push_back(t.id);
+    for (const auto& [path, e] : assets)
+        if (e.texture.id) ids.push_back(e.texture.id);
     for (const auto& [slot, e] : runtime) ids.push_back(e.texture.id);
     if (!ids.empty()) glDeleteTextures(static_cast<GLsizei>(ids.size()), ids.data());
     white = {};
@@ -84,7 +96,7 @@ bool GlTextureCache::Decode(const std::string& bytes, std::vector<uint8_t>& rgba
     return true;
 }
 
-GlTexture GlTextureCache::LoadAsset(const std::string& path) {
+GlTexture GlTextureCache::LoadAsset(const std::string& path, bool mipmaps) {
     const auto file = ResourcePath(path);
     if (!file) {
         LogError("render: texture " + path + ": no such file under " + DataDir());
@@ -103,13 +115,40 @@ GlTexture GlTextureCache::LoadAsset(const std::string& path) {
         LogError("render: texture " + path + ": " + error + " (expected a PNG or JPEG image)");
         return {};
     }
-    return {Upload(0, rgba.data(), width, height), width, height};
+    return {Upload(0, rgba.data(), width, height, mipmaps), width, height};
 }
 
-GlTexture GlTextureCache::Asset(const std::string& path) {
+GlTexture GlTextureCache::Asset(const std::string& path, bool mipmaps) {
     auto it = assets.find(path);
-    if (it == assets.end()) it = assets.emplace(path, LoadAsset(path)).first;
-    return it->second.id ? it->second : white;
+    if (it == assets.end()) it = assets.emplace(path, AssetEntry{LoadAsset(path, mipmaps), mipmaps}).first;
+    AssetEntry& e = it->second;
+    if (!e.texture.id) return white;
+    if (mipmaps && !e.mipmapped) {
+        // First drawn flat, now wanted at a distance as well.
+        GLint previous = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+        glBindTexture(GL_TEXTURE_2D, e.texture.id);
+        MakeMipmaps();
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+        e.mipmapped = true;
+    }
+    return e.texture;
+}
+
+bool GlTextureCache::AssetHasMipmaps(const std::string& path) const {
+    const auto it = assets.find(path);
+    if (it == assets.end() || !it->second.texture.id) return false;
+    // Asks the driver rather than the bookkeeping: a second level exists and may be sampled (so never
+    // for a 1 x 1 image).
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, it->second.texture.id);
+    GLint maxLevel = 0;
+    GLint secondWidth = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &maxLevel);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &secondWidth);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    return maxLevel > 0 && secondWidth > 0;
 }
 
 GlTexture GlTextureCache::Runtime(const Texture2D& handle) {

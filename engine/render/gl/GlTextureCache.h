@@ -20,8 +20,10 @@ struct GlTexture {
     int height = 0;
 };
 
-/// Every texture has mipmaps and rows from the bottom up (texture coordinate (0, 0) is the bottom-left
-/// pixel, as in Texture2D and the atlases). Main thread, with the renderer's context current.
+/// Textures have rows from the bottom up (texture coordinate (0, 0) is the bottom-left pixel, as in
+/// Texture2D and the atlases) and mipmaps, except images asked for without: the widget path samples
+/// only the base level, and a large atlas's chain would cost a third more memory for nothing.
+/// Main thread, with the renderer's context current.
 class GlTextureCache {
 public:
     GlTextureCache() = default;
@@ -31,8 +33,11 @@ public:
     /// Creates the 1 x 1 white texture that stands in for a missing one.
     void Init();
     /// The image at `path` (under the data folder). A file that is missing or cannot be decoded is
-    /// reported once, naming it and the reason, and gives the white texture from then on.
-    GlTexture Asset(const std::string& path);
+    /// reported once, naming it and the reason, and gives the white texture from then on. Without
+    /// `mipmaps` only the base level is made; the chain is added once the image is asked for with them.
+    GlTexture Asset(const std::string& path, bool mipmaps = true);
+    /// Whether the loaded image at `path` has its mipmap chain (false when not loaded).
+    bool AssetHasMipmaps(const std::string& path) const;
     /// The pixels of a live handle, uploaded again when its revision changed; white for an invalid one.
     GlTexture Runtime(const Texture2D& handle);
     GlTexture White() const { return white; }
@@ -56,11 +61,16 @@ private:
         GlTexture texture;
     };
 
-    GlTexture LoadAsset(const std::string& path);
+    struct AssetEntry {
+        GlTexture texture;  // id 0: failed, reported
+        bool mipmapped = false;
+    };
+
+    GlTexture LoadAsset(const std::string& path, bool mipmaps);
 
     GlTexture white;
-    std::map<std::string, GlTexture, std::less<>> assets;  // id 0: failed, reported
-    std::unordered_map<uint32_t, RuntimeEntry> runtime;    // by Texture2D::index()
+    std::map<std::string, AssetEntry, std::less<>> assets;
+    std::unordered_map<uint32_t, RuntimeEntry> runtime;  // by Texture2D::index()
 };
 
 }  // namespace eng

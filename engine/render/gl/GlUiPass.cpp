@@ -93,7 +93,7 @@ void GlUiPass::AddSprite(const UIDrawItem& item) {
     if (fill <= 0.0f) return;
     const GlTexture t = item.runtimeTexture.IsValid() ? textures.Runtime(item.runtimeTexture)
                         : item.texture.empty()        ? textures.White()
-                                                      : textures.Asset(item.texture);
+                                                      : textures.Asset(item.texture, false);
     glm::vec2 uvMin(0.0f);
     glm::vec2 uvMax(1.0f);
     if (item.texelSize.x > 0.0f && item.texelSize.y > 0.0f && t.width > 0 && t.height > 0) {

@@ -280,6 +280,7 @@ void GlWorldPass::BindMaterial(GlProgram& program, const Batch& b) {
 void GlWorldPass::DrawBatch(const Batch& b) {
     const bool sprite = b.mesh == nullptr;
     const GlProgramKind kind = sprite ? GlProgramKind::Sprite : b.look->program;
+    if (!shaders.Get(kind).id()) return;  // did not compile (reported once)
     UseProgram(kind);
     BindMaterial(shaders.Get(kind), b);
     // Particles and lines always blend; a material meant for solid meshes blends them by alpha.
