@@ -29,6 +29,7 @@ bool OpenHub(RunnerCore& core, eng::GlRenderer*& renderer, std::string& error, b
     const auto installGl = [&renderer](RunOutcome& out) {
         auto gl = std::make_unique<eng::GlRenderer>();
         if (!gl->Init(out.message)) return false;
+        gl->SetFramesReadBack(false);  // as the window game draws: straight to the window
         renderer = gl.get();
         eng::RenderSystem::Install(std::move(gl));
         return true;

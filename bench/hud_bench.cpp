@@ -36,6 +36,7 @@ bool EnterMap1(RunnerCore& core, std::string& error) {
     const auto installGl = [](RunOutcome& out) {
         auto gl = std::make_unique<eng::GlRenderer>();
         if (!gl->Init(out.message)) return false;
+        gl->SetFramesReadBack(false);  // as the window game draws: straight to the window
         eng::RenderSystem::Install(std::move(gl));
         return true;
     };
