@@ -49,9 +49,6 @@ protected:
     void FightingClipTiming();
     /// The search period of 3 to 5 s; a new walk and destination at its end.
     void SearchPeriod();
-    /// Steers the agent to `point` (a path is planned again only when the point has moved).
-    void SteerTo(const glm::vec3& point);
-    bool ArrivedAtAgentDestination() const;
     /// The hit test and, on a hit, "ApplyDamage" with `attackforce` to the player.
     void TryHitPlayer();
     /// The gun's shot and clip sound messages ("" for a gun without them).
@@ -60,9 +57,6 @@ protected:
 
 private:
     void KilledIn(bool elite, bool bHitHead);
-
-    glm::vec3 steeredTo{0.0f};
-    bool steering = false;
 };
 
 class GangsterSniperQ : public GangsterQ {

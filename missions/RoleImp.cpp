@@ -1,6 +1,7 @@
 #include "missions/RoleImp.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <limits>
 #include <string>
 
@@ -288,4 +289,20 @@ void RoleImp::RoleDIe() {
 void RoleImp::HitPlayer() const {
     if (eng::Transform* player = playerObj.Get())
         player->gameObject()->SendMessage("ApplyDamage", attackforce);
+}
+
+void RoleImp::SteerTo(const glm::vec3& point) {
+    eng::NavMeshAgent* agent = man.Get();
+    if (!agent) return;
+    const bool moved = glm::distance(point, steeredTo) > 0.1f;
+    if (steering && !moved && agent->hasPath() && !agent->isStopped()) return;
+    agent->SetDestination(point);
+    steeredTo = point;
+    steering = true;
+}
+
+bool RoleImp::ArrivedAtAgentDestination() const {
+    const eng::NavMeshAgent* agent = man.Get();
+    const glm::vec3 end = agent ? agent->destination() : destination;
+    return Distance2Pos(transform()->position(), end) <= REACHTARGETDISTANCE;
 }

@@ -163,8 +163,15 @@ class RoleImp : public eng::Component, public IRoleStateHolder {
 
 protected:
     void Start() override;
+    /// Steers the agent to `point`; a path is planned again only when the point has moved.
+    void SteerTo(const glm::vec3& point);
+    /// The horizontal distance from the agent's destination is within reach.
+    bool ArrivedAtAgentDestination() const;
 
 private:
     static void ResolvePlayer();
     std::vector<std::string>* ListOf(RoleAnim kind);
+
+    glm::vec3 steeredTo{0.0f};
+    bool steering = false;
 };

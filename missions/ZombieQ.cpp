@@ -82,22 +82,6 @@ void ZombieQ::LateUpdate() {
         Stop();  // paused
 }
 
-void ZombieQ::SteerTo(const glm::vec3& point) {
-    eng::NavMeshAgent* agent = man.Get();
-    if (!agent) return;
-    const bool moved = glm::distance(point, steeredTo) > 0.1f;
-    if (steering && !moved && agent->hasPath() && !agent->isStopped()) return;
-    agent->SetDestination(point);
-    steeredTo = point;
-    steering = true;
-}
-
-bool ZombieQ::ArrivedAtAgentDestination() const {
-    const eng::NavMeshAgent* agent = man.Get();
-    const glm::vec3 end = agent ? agent->destination() : destination;
-    return Distance2Pos(transform()->position(), end) <= REACHTARGETDISTANCE;
-}
-
 // ---- AI steps -----------------------------------------------------------------------------------
 
 void ZombieQ::PlayIdleAi() {

@@ -78,13 +78,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    /// Steers the agent to `point`; a path is planned again only when the point has moved.
-    void SteerTo(const glm::vec3& point);
-    /// The horizontal distance from the agent's destination is within reach.
-    bool ArrivedAtAgentDestination() const;
     /// The shared death path; `elite` picks the manager that counts the kill.
     void KilledIn(bool elite, bool bHitHead);
-
-    glm::vec3 steeredTo{0.0f};
-    bool steering = false;
 };
