@@ -33,6 +33,19 @@ def comp(type_name, **fields):
     return c
 
 
+def generator_main(description, outputs, tool_name, argv=None):
+    """The command line every content generator takes: --out DIR (the data folder by default) and
+    --check (compare instead of writing). `outputs()` gives path under out -> bytes. Returns the exit code."""
+    import argparse
+    import os
+
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--out", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
+    parser.add_argument("--check", action="store_true", help="compare with --out instead of writing")
+    args = parser.parse_args(argv)
+    return write_or_check(args.out, outputs(), args.check, tool_name)
+
+
 def write_or_check(out_dir, files, check, tool_name):
     """Writes generated files (path under out_dir -> bytes), or with `check` lists the stale ones.
     Returns the process exit code: 1 when a checked file is out of date."""

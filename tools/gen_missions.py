@@ -9,12 +9,10 @@ The hostage: a humanoid whose parts are all tagged "Hostage" (shots do not count
 rescue bar's "Rescued" travels up to the root), a navigation agent to follow the player and an
 animator with the integer "iBLState" and the base-layer states "up", "down", "stand" and "walk"."""
 
-import argparse
 import json
-import os
 import sys
 
-from contentlib import comp, obj, write_or_check
+from contentlib import comp, generator_main, obj
 from humanoid import clip, clip_bytes, cycle, humanoid, idle, locomotion
 
 BOMB_PATH = "templates/missions/BreakBomb.json"
@@ -177,11 +175,7 @@ def outputs():
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
-    parser.add_argument("--check", action="store_true", help="compare with --out instead of writing")
-    args = parser.parse_args(argv)
-    return write_or_check(args.out, outputs(), args.check, "gen_missions.py")
+    return generator_main(__doc__.splitlines()[0], outputs, "gen_missions.py", argv)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@
 Usage: tools/gen_sdk_content.py [--out DATA_DIR] [--check]
   --check  exit 1 when the committed files differ from what this script makes.
 """
-import argparse
 import json
 import math
 import os
@@ -19,7 +18,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from contentlib import comp, obj, write_or_check  # noqa: E402
+from contentlib import comp, generator_main, obj  # noqa: E402
 
 # The maker's other games: name, package, picture stem, weight, colour (RGB 0-255).
 LOCAL_GAMES = [
@@ -275,12 +274,7 @@ def outputs():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser.add_argument("--out", default=os.path.join(here, "..", "data"))
-    parser.add_argument("--check", action="store_true", help="compare with --out instead of writing")
-    args = parser.parse_args()
-    return write_or_check(args.out, outputs(), args.check, "gen_sdk_content.py")
+    return generator_main(__doc__, outputs, "gen_sdk_content.py")
 
 
 if __name__ == "__main__":

@@ -5,12 +5,11 @@ clips they play, named as the enemies ask for them.
 
 Usage: tools/gen_zombies.py [--out DATA_DIR] [--check]"""
 
-import argparse
 import json
 import os
 import sys
 
-from contentlib import comp, obj, write_or_check
+from contentlib import comp, generator_main, obj
 import humanoid as hu
 
 # Layers that block an enemy's sight: the map's surfaces (brick, metal, wood, concrete, sand).
@@ -269,11 +268,7 @@ def outputs():
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
-    parser.add_argument("--check", action="store_true", help="compare with --out instead of writing")
-    args = parser.parse_args(argv)
-    return write_or_check(args.out, outputs(), args.check, "gen_zombies.py")
+    return generator_main(__doc__.splitlines()[0], outputs, "gen_zombies.py", argv)
 
 
 if __name__ == "__main__":
