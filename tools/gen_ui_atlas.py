@@ -21,7 +21,9 @@ import struct
 import sys
 import zlib
 
-SIZE = 1024
+# 1024 wide and half as high: the sprites fill it, and the GL driver keeps every texel of it resident.
+WIDTH = 1024
+HEIGHT = 512
 
 
 def coverage(distance):
@@ -345,28 +347,32 @@ WEAPON_ICONS = list(WEAPON_KINDS.items()) + [("BOMB", None)]
 def icon_sprites():
     """The icon table: (name, left, top, width, height, shape, colour) like SPRITES."""
     out = []
+    # Below the shapes: the 64 x 64 icons, sixteen to a row, then two rows of weapons.
     for i, (name, draw) in enumerate(ICONS):
-        left, top = (i % 16) * 64, 256 + (i // 16) * 64
+        left, top = (i % 16) * 64, 216 + (i // 16) * 64
         out.append((name, left, top, 64, 64, draw(left, top), None))
     for i, (name, kind) in enumerate(WEAPON_ICONS):
-        left, top = (i % 8) * 128, 448 + (i // 8) * 48
+        # The third row of weapons fits beside the shapes, under the map pictures.
+        left, top = (i % 8) * 128, 408 + (i // 8) * 48
+        if i >= 16:
+            left, top = 256 + (i - 16) * 128, 80
         shape = grenade(left + 64, top + 26, 17) if kind is None else gun(left, top, kind)
         out.append((name, left, top, 128, 48, shape, None))
     for n in range(1, 7):
-        left, top = (n - 1) * 128, 608
+        left, top = 256 + (n - 1) * 128, 0
         shape, colour = map_picture(left, top, n)
         out.append((f"map{n}", left, top, 128, 80, shape, colour))
     return out
 
 
 def render():
-    pixels = bytearray(SIZE * SIZE * 4)
+    pixels = bytearray(WIDTH * HEIGHT * 4)
     for _, left, top, w, h, shape, body in SPRITES + icon_sprites():
         for y in range(top, top + h):
             for x in range(left, left + w):
                 cx, cy = x + 0.5, y + 0.5
                 alpha = shape(cx, cy)
-                i = (y * SIZE + x) * 4
+                i = (y * WIDTH + x) * 4
                 if callable(body) and getattr(body, "colour", False):
                     r, g, b = body(cx, cy)
                     pixels[i:i + 4] = bytes((int(round(255 * r)), int(round(255 * g)), int(round(255 * b)),
@@ -381,8 +387,8 @@ def render():
 def png(pixels):
     def chunk(tag, data):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xffffffff)
-    rows = b"".join(b"\x00" + pixels[y * SIZE * 4:(y + 1) * SIZE * 4] for y in range(SIZE))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)) +
+    rows = b"".join(b"\x00" + pixels[y * WIDTH * 4:(y + 1) * WIDTH * 4] for y in range(HEIGHT))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 6, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
@@ -397,15 +403,15 @@ def png_pixels(data):
             idat += data[pos + 8:pos + 8 + length]
         pos += 12 + length
     rows = zlib.decompress(idat)
-    stride = SIZE * 4 + 1
-    if len(rows) != stride * SIZE or any(rows[y * stride] != 0 for y in range(SIZE)):
+    stride = WIDTH * 4 + 1
+    if len(rows) != stride * HEIGHT or any(rows[y * stride] != 0 for y in range(HEIGHT)):
         return None
-    return b"".join(rows[y * stride + 1:(y + 1) * stride] for y in range(SIZE))
+    return b"".join(rows[y * stride + 1:(y + 1) * stride] for y in range(HEIGHT))
 
 
 def table():
     # The atlas format counts y from the texture's bottom edge.
-    sprites = [{"name": n, "x": left, "y": SIZE - top - h, "width": w, "height": h}
+    sprites = [{"name": n, "x": left, "y": HEIGHT - top - h, "width": w, "height": h}
                for n, left, top, w, h, _, _ in SPRITES + icon_sprites()]
     return json.dumps({"texture": "ui/ui.png", "sprites": sprites}, indent=2) + "\n"
 
@@ -441,7 +447,7 @@ def main():
 
 
 # ---- HUD icons --------------------------------------------------------------------------------------
-# The mission HUD's button icons, 36 x 36 each, in the rows from 768 that the screens leave free.
+# The mission HUD's button icons, 36 x 36 each, beside the shapes under the third row of weapons.
 
 
 def union(*shapes):
@@ -453,7 +459,7 @@ def minus(shape, hole):
 
 
 def hud_icon(name, index, make):
-    left, top = 2 + 36 * index, 770
+    left, top = 258 + 36 * index, 130
     return (name, left, top, 36, 36, make(left, top), None)
 
 

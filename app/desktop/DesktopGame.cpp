@@ -114,6 +114,8 @@ void DesktopGame::RunFrames(RunnerCore& core, DesktopWindow& window, Outcome& ou
             !TakeScreenshot(outcome))
             break;
         window.Swap();
+        // The last frame of a bounded run is not paced: nothing follows it for the pause to space out.
+        if (limited && core.frames() >= options.frames) break;
         std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
                                                   std::chrono::duration<double>(kFrameSeconds)));
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -43,6 +44,7 @@ std::shared_ptr<const SceneDocument> ReadScene(const std::string& name) {
 bool Activate(const SceneDocument& document, const std::string& name) {
     World& world = World::Get();
     world.DestroyAllObjects(false);
+    ReleaseUnusedTemplates();  // before the new scene's build, so the two are never parsed at once
     SceneState& s = State();
     s.active = name;
     detail::GameClock().levelLoadTime = detail::GameClock().time;

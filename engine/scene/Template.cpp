@@ -51,6 +51,10 @@ TemplateRef LoadTemplate(const std::string& path) {
 
 void ClearTemplateCache() { Cache().clear(); }
 
+void ReleaseUnusedTemplates() {
+    std::erase_if(Cache(), [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 GameObject* Instantiate(const TemplateRef& source) {
     if (!source) {
         LogError("Instantiate: no template (null)");

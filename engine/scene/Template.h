@@ -37,6 +37,10 @@ private:
 /// hold exactly one root object.
 TemplateRef LoadTemplate(const std::string& path);
 void ClearTemplateCache();
+/// Drops the parsed templates that nothing outside the cache holds any more; asked for again, they are
+/// read again. A scene activation calls it once the old scene is gone, so a mission does not keep the
+/// hub's screens parsed (and the other way round). Failed loads stay remembered.
+void ReleaseUnusedTemplates();
 
 /// A live copy of the template's object tree, built whole, then woken (Awake, OnEnable in execution
 /// order; Start before the first update). The root keeps the template's own pose; null (logged) for a

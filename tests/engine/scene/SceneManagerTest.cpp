@@ -1,6 +1,8 @@
 // Scenes: the build list, loading at once and asynchronously with activation held back at 0.9,
 // objects kept across loads, failures that leave the current scene in place, and the loaded hook.
 
+#include <algorithm>
+
 #include "SceneTestSupport.h"
 #include "engine/scene/Scheduler.h"
 
@@ -91,6 +93,28 @@ TEST_F(SceneLoads, ActivationReplacesEverythingButKeptObjectsAndEndsTheirTimers)
     Frames(3);
     EXPECT_EQ(keeper->ticks, 5);
     EXPECT_NEAR(eng::Time::timeSinceLevelLoad(), 0.06f, 1e-6f);
+}
+
+TEST_F(SceneLoads, TemplatesNothingHoldsAreDroppedWhenTheNextSceneActivatesAndHeldOnesStay) {
+    ASSERT_TRUE(SceneManager::LoadScene("level2"));  // its objects hold the enemy template
+    GameObject* kept = GameObject::Create("Kept");
+    eng::DontDestroyOnLoad(kept);
+    kept->AddComponent<Everything>()->prefab = eng::LoadTemplate("templates/loop.json");
+    const std::weak_ptr<const eng::Template> enemy = eng::LoadTemplate("templates/enemy.json");
+    const std::weak_ptr<const eng::Template> loop = eng::LoadTemplate("templates/loop.json");
+    EXPECT_EQ(eng::LoadTemplate("templates/two_roots.json"), nullptr);
+    ASSERT_FALSE(enemy.expired());
+
+    ASSERT_TRUE(SceneManager::LoadScene("level1"));
+    EXPECT_TRUE(enemy.expired());
+    EXPECT_EQ(eng::LoadTemplate("templates/loop.json"), loop.lock());  // the kept object's, the same
+    EXPECT_NE(eng::LoadTemplate("templates/enemy.json"), nullptr);     // read again when asked for
+    // A broken template stays remembered, so it is still reported once only.
+    EXPECT_EQ(eng::LoadTemplate("templates/two_roots.json"), nullptr);
+    EXPECT_EQ(
+        std::count_if(Problems().begin(), Problems().end(),
+                      [](const std::string& l) { return l.find("two_roots.json") != std::string::npos; }),
+        1);
 }
 
 TEST_F(SceneLoads, ClassLevelRegistrationsReadNullOnceTheirSceneIsGone) {
