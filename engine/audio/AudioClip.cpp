@@ -52,6 +52,14 @@ ClipCache& Cache() {
 
 // Back to the first-start state with the rest of the engine: files are read again after a reset.
 const bool kResetHooked = (Engine::OnReset([] { Cache() = ClipCache(); }), true);
+// A new scene: the files that nothing plays or holds any more are let go (the device's copies with
+// them) and read again when asked for; failed files stay remembered, so they are reported once.
+const bool kSceneHooked = (Engine::OnSceneUnloaded([] {
+                               std::erase_if(Cache().loaded, [](const auto& entry) {
+                                   return entry.second && entry.second.use_count() == 1;
+                               });
+                           }),
+                           true);
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, const std::string& shown) {
     std::error_code ec;

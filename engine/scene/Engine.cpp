@@ -29,6 +29,7 @@ struct Hooks {
     std::function<void()> uiDispatch;
     std::function<void()> render;
     std::vector<std::function<void()>> reset;
+    std::vector<std::function<void()>> sceneUnloaded;
 };
 
 Hooks& TheHooks() {
@@ -149,6 +150,16 @@ void Engine::Reset() {
 
 void Engine::OnReset(std::function<void()> callback) {
     if (callback) TheHooks().reset.push_back(std::move(callback));
+}
+
+void Engine::OnSceneUnloaded(std::function<void()> callback) {
+    if (callback) TheHooks().sceneUnloaded.push_back(std::move(callback));
+}
+
+void Engine::SceneUnloaded() {
+    ReleaseUnusedTemplates();
+    const auto callbacks = TheHooks().sceneUnloaded;
+    for (const auto& callback : callbacks) RunHook("scene unloaded", [&] { callback(); });
 }
 
 void Engine::SetInputHook(std::function<void()> hook) { TheHooks().input = std::move(hook); }

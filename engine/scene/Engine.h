@@ -95,6 +95,11 @@ public:
     /// Adds a callback run by every Reset, in the order added. For the engine's own caches: game
     /// code registers its class-level fields with ClassFields instead.
     static void OnReset(std::function<void()> callback);
+    /// Adds a callback run at each scene activation once the old scene's objects are gone and before
+    /// the new scene is built: for the engine's caches of content, to let go of what nothing holds.
+    static void OnSceneUnloaded(std::function<void()> callback);
+    /// Runs those callbacks (the scene manager's activation does).
+    static void SceneUnloaded();
 
     static void SetInputHook(std::function<void()> hook);
     /// One physics step of `fixedDeltaTime` seconds, after each fixed step's FixedUpdate.

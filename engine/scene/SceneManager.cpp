@@ -10,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -44,7 +43,7 @@ std::shared_ptr<const SceneDocument> ReadScene(const std::string& name) {
 bool Activate(const SceneDocument& document, const std::string& name) {
     World& world = World::Get();
     world.DestroyAllObjects(false);
-    ReleaseUnusedTemplates();  // before the new scene's build, so the two are never parsed at once
+    Engine::SceneUnloaded();  // before the new scene's build, so caches let go of what it does not need
     SceneState& s = State();
     s.active = name;
     detail::GameClock().levelLoadTime = detail::GameClock().time;

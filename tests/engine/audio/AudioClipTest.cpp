@@ -134,6 +134,29 @@ TEST_F(AudioClipTest, TheLiveCountKeepsLoadedFilesAndDropsReleasedGeneratedClips
     EXPECT_EQ(eng::LiveAudioClipCount(), before);
 }
 
+// A new scene lets go of the files nothing holds (a mission need not keep the hub's sounds), keeps the
+// ones still held, and keeps remembering a bad file so it is reported once.
+TEST_F(AudioClipTest, ASceneChangeLetsGoOfFilesNothingHoldsAndKeepsTheHeldOnes) {
+    WriteFile("held.wav", Wav(1.0));
+    WriteFile("loose.wav", Wav(0.5));
+    WriteFile("bad.wav", std::vector<uint8_t>{1, 2, 3, 4});
+    const auto held = AudioClip::Load("held.wav");
+    const std::weak_ptr<const AudioClip> loose = AudioClip::Load("loose.wav");
+    EXPECT_EQ(AudioClip::Load("bad.wav"), nullptr);
+    const size_t reports = problems.size();
+    const size_t live = eng::LiveAudioClipCount();
+
+    eng::Engine::SceneUnloaded();
+    EXPECT_TRUE(loose.expired());
+    EXPECT_EQ(eng::LiveAudioClipCount(), live - 1);
+    EXPECT_EQ(AudioClip::Load("held.wav"), held);
+    const auto reread = AudioClip::Load("loose.wav");
+    ASSERT_TRUE(reread);
+    EXPECT_NEAR(reread->length(), 0.5, 1e-6);
+    EXPECT_EQ(AudioClip::Load("bad.wav"), nullptr);
+    EXPECT_EQ(problems.size(), reports);
+}
+
 TEST_F(AudioClipTest, GeneratedClipsHaveTheirLengthAndRefuseBadValues) {
     const auto beep = AudioClip::Create("beep", 0.25);
     ASSERT_TRUE(beep);
