@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 #include <variant>
@@ -171,6 +173,7 @@ struct HttpClient::Impl {
     uint64_t nextId = 1;
 
     std::thread worker;
+    std::once_flag halted;
 
     // Worker thread only.
     std::map<CURL*, std::pair<uint64_t, std::unique_ptr<Transfer>>> active;
@@ -184,7 +187,63 @@ struct HttpClient::Impl {
     void CollectDone();
     void Deliver(uint64_t id, HttpResult result);
     void Wake();
+    void Halt();
+
+    // Clients whose worker has loaded curl. The TLS library under curl registers its own clean-up
+    // with atexit when curl is first initialised: for the game's static client that is after the
+    // client was made, so the clean-up would run before the client's destructor and pull the TLS
+    // state from under its worker and its open connections. A handler registered after curl's
+    // initialisation runs before that clean-up and halts these clients first.
+    struct Live {
+        std::mutex mutex;
+        std::set<Impl*> clients;
+    };
+    static Live& LiveClients();
+    static void HaltLiveClients();
+    void JoinLive();
+    void LeaveLive();
 };
+
+HttpClient::Impl::Live& HttpClient::Impl::LiveClients() {
+    static Live* live = new Live;  // never destroyed: static clients leave it during exit
+    return *live;
+}
+
+void HttpClient::Impl::HaltLiveClients() {
+    Live& live = LiveClients();
+    std::lock_guard lock(live.mutex);
+    for (Impl* client : live.clients) client->Halt();
+}
+
+// Worker thread, once curl is loaded (so its atexit clean-up is already registered).
+void HttpClient::Impl::JoinLive() {
+    static std::once_flag once;
+    std::call_once(once, [] { std::atexit(HaltLiveClients); });
+    Live& live = LiveClients();
+    std::lock_guard lock(live.mutex);
+    live.clients.insert(this);
+}
+
+void HttpClient::Impl::LeaveLive() {
+    Live& live = LiveClients();
+    std::lock_guard lock(live.mutex);
+    live.clients.erase(this);
+}
+
+// Stops the worker and frees the transfer set; later calls do nothing.
+void HttpClient::Impl::Halt() {
+    std::call_once(halted, [this] {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        Wake();
+        worker.join();
+        if (multi) curl->multiCleanup(multi);
+        std::lock_guard lock(mutex);
+        multi = nullptr;
+    });
+}
 
 void HttpClient::Impl::Run() {
     // The library is loaded by the first request, not when the client starts: the game makes
@@ -213,9 +272,12 @@ bool HttpClient::Impl::StartCurl() {
         FailEveryRequest("cannot create the transfer set (out of memory)");
         return false;
     }
-    std::lock_guard lock(mutex);
-    curl = &loaded;
-    multi = made;
+    {
+        std::lock_guard lock(mutex);
+        curl = &loaded;
+        multi = made;
+    }
+    JoinLive();
     return true;
 }
 
@@ -304,13 +366,8 @@ HttpClient::HttpClient() : impl(std::make_unique<Impl>()) {
 }
 
 HttpClient::~HttpClient() {
-    {
-        std::lock_guard lock(impl->mutex);
-        impl->stopping = true;
-    }
-    impl->Wake();
-    impl->worker.join();
-    if (impl->multi) impl->curl->multiCleanup(impl->multi);
+    impl->Halt();
+    impl->LeaveLive();  // after the worker has ended: until then it may still join the live set
 }
 
 void HttpClient::Send(HttpRequest request, Callback done) {

@@ -2,8 +2,12 @@
 // used turns every request into a clear failure instead of a crash. The checks that need a process
 // where nothing has loaded curl yet run in a fresh copy of this test binary (it does not link curl).
 
+#include <arpa/inet.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -126,6 +130,50 @@ TEST(CurlLoading, AnUnloadableLibraryFailsEveryRequestAtOnceWithOneLogLine) {
         if (errorLines != 1) return "the failure was logged " + std::to_string(errorLines) + " times";
         if (server.Connections() != 0) return "a request reached the server";
         return {};
+    });
+}
+
+// A loopback port that takes connections (the kernel completes them) but never reads or answers:
+// an https request to it stays in its TLS handshake.
+class SilentPort {
+public:
+    SilentPort() {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(fd, 4) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+    }
+    ~SilentPort() { close(fd); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    int port = 0;  // 0 when the port could not be opened
+
+private:
+    int fd = -1;
+};
+
+// The game's client is a static made before the first request loads curl, so the TLS library's
+// exit clean-up is registered after it and would run first, under a worker still holding a TLS
+// connection. The client must be stopped before that clean-up.
+TEST(CurlLoading, ExitingWithATlsRequestInFlightOnAStaticClientEndsCleanly) {
+    InFreshProcess([]() -> std::string {
+        static SilentPort silent;
+        if (silent.port == 0) return "cannot open a loopback port";
+        static HttpClient client;
+        HttpRequest request;
+        request.url = "https://127.0.0.1:" + std::to_string(silent.port) + "/";
+        request.timeoutMs = 60000;
+        bool answered = false;
+        client.Send(request, [&answered](const HttpResult&) { answered = true; });
+        std::this_thread::sleep_for(200ms);  // connected, ClientHello sent, waiting for an answer
+        for (int i = 0; i < 5; ++i) client.Poll();
+        if (answered) return "the request ended although nothing answered";
+        std::fprintf(stderr, "fresh process passed\n");
+        std::exit(0);  // runs the exit handlers and static destructors, as the game's own exit does
     });
 }
 
