@@ -1,5 +1,5 @@
 #pragma once
-// libcurl, opened on the first transfer instead of at process start: the library and the thirty it
+// libcurl, opened on the first transfer instead of at process start: the library and the nearly thirty it
 // brings in (TLS, Kerberos, LDAP ...) cost start time and memory that a run without requests never needs.
 
 #include <curl/curl.h>

@@ -91,7 +91,7 @@ TEST(CurlLoading, TheFirstRequestLoadsTheLibraryNotTheClientOrItsPolling) {
         if (!CurlInProcess()) return "libcurl is not in the process after a request";
         return {};
     });
-    // The blocking form loads it on the caller's thread.
+    // The blocking form loads it as well, with no client in the process.
     InFreshProcess([]() -> std::string {
         OkServer server;
         if (CurlInProcess()) return "libcurl was in the process before Perform";
