@@ -39,7 +39,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    /// Queues a request; the callback runs on the thread that calls Poll().
+    /// Queues a request; the callback runs on the thread that calls Poll(). The first request
+    /// loads libcurl (engine/net/CurlLibrary.h); when it cannot be loaded, every request fails
+    /// with an error naming the library and the reason.
     void Send(HttpRequest request, Callback done);
     void Get(const std::string& url, Callback done);
     void Post(const std::string& url, const std::string& body, Callback done);
@@ -50,7 +52,8 @@ public:
     /// Requests queued or running whose callback has not run yet.
     int Pending() const;
 
-    /// Blocking form for tools and tests (runs on the caller's thread, same rules).
+    /// Blocking form for tools and tests (runs on the caller's thread, same rules; loads libcurl
+    /// on that thread if no request has yet).
     /// Never call it from the frame loop: it waits up to the request's time-out.
     static HttpResult Perform(const HttpRequest& request);
 
