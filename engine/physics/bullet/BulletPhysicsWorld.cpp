@@ -137,7 +137,10 @@ btVector3 PointVelocity(const BulletBody* body, const btVector3& point) {
 BulletPhysicsWorld::BulletPhysicsWorld() {
     static const bool callbacksInstalled = (InstallBulletCallbacks(), true);
     (void)callbacksInstalled;
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -182,6 +185,7 @@ void BulletPhysicsWorld::Step(float dt) {
         return;
     }
     if (proxiesStale) RefreshAllProxies();
+    if (childrenMoved) ForgetContactsOfMovedChildren();
     BeforeStep(dt);
     ApplySpringJoints();
     AddCarrierMotion(dt);
@@ -640,12 +644,56 @@ bool BulletPhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& sh
         return true;
     }
     BulletBody& body = *collider->body;
-    body.compound->updateChildTransform(ChildIndex(*collider), collider->Local(), true);
+    const int child = ChildIndex(*collider);
+    if (child < 0) return false;
+    body.compound->updateChildTransform(child, collider->Local(), true);
     UpdateMassProperties(body);
     world->updateSingleAabb(body.rigid.get());
     ForgetCachedContacts(*body.rigid);
     body.rigid->activate(true);  // so its contacts are found again in the next step
     return true;
+}
+
+bool BulletPhysicsWorld::SetColliderPose(ColliderId id, const glm::vec3& localPosition,
+                                         const glm::quat& localRotation) {
+    BulletCollider* collider = colliders.Get(id);
+    if (!collider || !CheckVector("SetColliderPose", "local position", localPosition)) return false;
+    glm::quat unit;
+    if (!UnitRotation(localRotation, unit)) {
+        Refuse("SetColliderPose", "local rotation is not a usable quaternion");
+        return false;
+    }
+    collider->desc.localPosition = localPosition;
+    collider->desc.localRotation = unit;
+    BulletBody& body = *collider->body;
+    if (collider->object) {
+        // Its own object: the manifolds keep points in that object's frame and follow it by themselves.
+        collider->object->setWorldTransform(body.Pose() * collider->Local());
+        world->updateSingleAabb(collider->object.get());
+        return true;
+    }
+    body.compound->updateChildTransform(ChildIndex(*collider), collider->Local(), true);
+    UpdateMassProperties(body);
+    world->updateSingleAabb(body.rigid.get());
+    // Contact points are kept in the body's frame, so those of the moved child are left where it was:
+    // they are dropped before the next step, whose narrowphase finds the real ones again.
+    body.childMoved = true;
+    childrenMoved = true;
+    body.rigid->activate(true);
+    return true;
+}
+
+void BulletPhysicsWorld::ForgetContactsOfMovedChildren() {
+    const auto moved = [](const btCollisionObject* object) {
+        return KindOf(object) == ObjectKind::Body &&
+               static_cast<const BulletBody*>(object->getUserPointer())->childMoved;
+    };
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        if (moved(manifold->getBody0()) || moved(manifold->getBody1())) manifold->clearManifold();
+    }
+    bodies.ForEach([](BulletBody& body) { body.childMoved = false; });
+    childrenMoved = false;
 }
 
 void BulletPhysicsWorld::ForgetCachedContacts(const btCollisionObject& object) {
