@@ -186,6 +186,7 @@ void BulletPhysicsWorld::Step(float dt) {
     }
     if (proxiesStale) RefreshAllProxies();
     if (childrenMoved) ForgetContactsOfMovedChildren();
+    if (!movedBodies.empty()) RefreshMovedBounds();
     BeforeStep(dt);
     ApplySpringJoints();
     AddCarrierMotion(dt);
@@ -644,9 +645,7 @@ bool BulletPhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& sh
         return true;
     }
     BulletBody& body = *collider->body;
-    const int child = ChildIndex(*collider);
-    if (child < 0) return false;
-    body.compound->updateChildTransform(child, collider->Local(), true);
+    body.compound->updateChildTransform(ChildIndex(*collider), collider->Local(), true);
     UpdateMassProperties(body);
     world->updateSingleAabb(body.rigid.get());
     ForgetCachedContacts(*body.rigid);
@@ -672,15 +671,30 @@ bool BulletPhysicsWorld::SetColliderPose(ColliderId id, const glm::vec3& localPo
         world->updateSingleAabb(collider->object.get());
         return true;
     }
-    body.compound->updateChildTransform(ChildIndex(*collider), collider->Local(), true);
+    const int child = ChildIndex(*collider);
+    if (child < 0) return false;
+    // The bounds of the whole body once for all its bones that moved, before the next step or cast.
+    body.compound->updateChildTransform(child, collider->Local(), false);
+    if (!body.boundsStale) movedBodies.push_back(body.id);
+    body.boundsStale = true;
     UpdateMassProperties(body);
-    world->updateSingleAabb(body.rigid.get());
     // Contact points are kept in the body's frame, so those of the moved child are left where it was:
     // they are dropped before the next step, whose narrowphase finds the real ones again.
     body.childMoved = true;
     childrenMoved = true;
     body.rigid->activate(true);
     return true;
+}
+
+void BulletPhysicsWorld::RefreshMovedBounds() const {
+    for (const BodyId id : movedBodies) {
+        BulletBody* body = bodies.Get(id);
+        if (!body || !body->boundsStale) continue;
+        body->compound->recalculateLocalAabb();
+        world->updateSingleAabb(body->rigid.get());
+        body->boundsStale = false;
+    }
+    movedBodies.clear();
 }
 
 void BulletPhysicsWorld::ForgetContactsOfMovedChildren() {
@@ -749,6 +763,7 @@ bool BulletPhysicsWorld::IsTrigger(ColliderId id) const {
 Aabb BulletPhysicsWorld::GetColliderBounds(ColliderId id) const {
     const BulletCollider* collider = colliders.Get(id);
     if (!collider) return {};
+    if (!movedBodies.empty()) RefreshMovedBounds();
     btVector3 min, max;
     collider->shape->getAabb(ColliderWorldTransform(*collider), min, max);
     const btVector3 pad(kShapeBoundsPad, kShapeBoundsPad, kShapeBoundsPad);
@@ -1079,6 +1094,7 @@ std::optional<RayHit> BulletPhysicsWorld::Raycast(const glm::vec3& origin, const
     glm::vec3 unit;
     float distance;
     if (!CheckCast("Raycast", origin, direction, maxDistance, unit, distance)) return std::nullopt;
+    if (!movedBodies.empty()) RefreshMovedBounds();
     auto hits = queries->Ray(origin, unit, distance, filter, false);
     if (hits.empty()) return std::nullopt;
     return hits.front();
@@ -1089,6 +1105,7 @@ std::vector<RayHit> BulletPhysicsWorld::RaycastAll(const glm::vec3& origin, cons
     glm::vec3 unit;
     float distance;
     if (!CheckCast("RaycastAll", origin, direction, maxDistance, unit, distance)) return {};
+    if (!movedBodies.empty()) RefreshMovedBounds();
     return queries->Ray(origin, unit, distance, filter, true);
 }
 
@@ -1118,6 +1135,7 @@ std::vector<RayHit> BulletPhysicsWorld::Sweep(const char* call, const glm::vec3&
                          ": expected a finite point and a positive radius");
         return {};
     }
+    if (!movedBodies.empty()) RefreshMovedBounds();
     return queries->Sweep(point1, point2, radius, unit, distance, filter, all);
 }
 
@@ -1128,6 +1146,7 @@ std::vector<ColliderId> BulletPhysicsWorld::OverlapSphere(const glm::vec3& cente
                                     ": expected a finite point and a positive radius");
         return {};
     }
+    if (!movedBodies.empty()) RefreshMovedBounds();
     return queries->OverlapSphere(center, radius, filter);
 }
 

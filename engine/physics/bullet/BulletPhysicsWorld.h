@@ -3,6 +3,7 @@
 // layers, triggers, carriers, spring joints and queries on top. Bullet's types stay in the .cpp files.
 
 #include <memory>
+#include <vector>
 
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -141,6 +142,8 @@ private:
     int ChildIndex(const BulletCollider& collider) const;
     void ForgetCachedContacts(const btCollisionObject& object);
     void ForgetContactsOfMovedChildren();
+    /// Bounds of the bodies whose children moved, brought up to date for the step or a query.
+    void RefreshMovedBounds() const;
 
     // Body state
     void ApplyMotionType(BulletBody& body);
@@ -181,6 +184,7 @@ private:
     SlotPool<BulletBody, BodyId> bodies;
     SlotPool<BulletCollider, ColliderId> colliders;
     SlotPool<BulletJoint, JointId> joints;
+    mutable std::vector<BodyId> movedBodies;  // bodies whose bounds wait for RefreshMovedBounds
 };
 
 }  // namespace eng::physics

@@ -35,22 +35,25 @@ TEST_F(ColliderPoseTest, AChildMovedInPlaceIsFoundWhereItIsNowAndKeepsItsHandle)
         const glm::quat turn = glm::angleAxis(-angle, glm::vec3{0, 1, 0});
         ASSERT_TRUE(world->SetColliderPose(armId, place, turn));
         ASSERT_TRUE(world->SetColliderPose(sensorId, place + glm::vec3{0, 1, 0}, turn));
-        Run(1);
-        auto hit = world->Raycast(place + glm::vec3{0, 5, 0}, {0, -1, 0}, 10.0f);
-        ASSERT_TRUE(hit);
-        EXPECT_EQ(hit->collider, armId);
-        EXPECT_NEAR(hit->point.y, 0.1f, 1e-4f);
-        QueryFilter triggers;
-        triggers.hitTriggers = true;
-        hit = world->Raycast(place + glm::vec3{0, 5, 0}, {0, -1, 0}, 10.0f, triggers);
-        ASSERT_TRUE(hit);
-        EXPECT_EQ(hit->collider, sensorId);
-        const Aabb bounds = world->GetColliderBounds(armId);
-        EXPECT_NEAR(bounds.min.x, place.x - 0.1f, 1e-4f);
-        EXPECT_NEAR(bounds.max.z, place.z + 0.1f, 1e-4f);
-        // Where it was a quarter turn ago there is nothing any more (the torso stays in the middle).
         const float before = (quarter - 1) * 1.5707964f;
-        EXPECT_FALSE(world->Raycast({std::cos(before), 5, std::sin(before)}, {0, -1, 0}, 10.0f));
+        for (const char* when : {"before the step", "after it"}) {
+            SCOPED_TRACE(when);
+            auto hit = world->Raycast(place + glm::vec3{0, 5, 0}, {0, -1, 0}, 10.0f);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider, armId);
+            EXPECT_NEAR(hit->point.y, 0.1f, 1e-4f);
+            QueryFilter triggers;
+            triggers.hitTriggers = true;
+            hit = world->Raycast(place + glm::vec3{0, 5, 0}, {0, -1, 0}, 10.0f, triggers);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider, sensorId);
+            const Aabb bounds = world->GetColliderBounds(armId);
+            EXPECT_NEAR(bounds.min.x, place.x - 0.1f, 1e-4f);
+            EXPECT_NEAR(bounds.max.z, place.z + 0.1f, 1e-4f);
+            // Where it was a quarter turn ago there is nothing any more (the torso stays in the middle).
+            EXPECT_FALSE(world->Raycast({std::cos(before), 5, std::sin(before)}, {0, -1, 0}, 10.0f));
+            Run(1);
+        }
     }
     EXPECT_TRUE(world->IsValid(armId));
     EXPECT_TRUE(world->IsValid(torso));

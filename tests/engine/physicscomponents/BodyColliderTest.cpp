@@ -71,18 +71,18 @@ TEST_F(BodyColliderTest, AnAnimatedBoneIsHitWhereItIsNowAndStaysTheSameCollider)
 }
 
 TEST_F(BodyColliderTest, ABoneSwingingInATriggerEntersItOnceAndStaysUntilItLeaves) {
-    GameObject* zone = StaticBox("Zone", {1.5f, 1, 0}, {1, 1, 1});
+    GameObject* zone = StaticBox("Zone", {0, 1, -1.5f}, {1, 1, 1});
     zone->GetComponent<Collider>()->isTrigger = true;
     auto* sensor = zone->AddComponent<Sensor>();
-    const Rig rig = MakeRig({1.5f, 0, 0}, glm::vec3{0.2f});
-    rig.hips->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3{0, 1, 0});  // out of the zone
+    const Rig rig = MakeRig({1.5f, 0, 0}, glm::vec3{0.2f});  // beside the zone, not in it
     Steps(3);
     ASSERT_TRUE(sensor->calls.empty());
-    for (int step = 0; step < 20; ++step) {  // in, wagging by a few degrees each step
-        rig.hips->localRotation = glm::angleAxis(glm::radians(step % 2 ? 3.0f : -3.0f), glm::vec3{0, 1, 0});
+    for (int step = 0; step < 20; ++step) {  // a quarter turn takes it in, wagging by a few degrees each step
+        const float angle = step % 2 ? 93.0f : 87.0f;
+        rig.hips->localRotation = glm::angleAxis(glm::radians(angle), glm::vec3{0, 1, 0});
         Steps(1);
     }
-    rig.hips->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3{0, 1, 0});
+    rig.hips->localRotation = {1, 0, 0, 0};
     Steps(2);
     EXPECT_EQ(sensor->Count("TriggerEnter Arm"), 1);
     EXPECT_EQ(sensor->Count("TriggerStay Arm"), 19);
