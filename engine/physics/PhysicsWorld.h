@@ -75,6 +75,11 @@ public:
     virtual bool IsValid(ColliderId collider) const = 0;
     /// Changes the shape in place (a capsule resized every step keeps its contacts). False when refused.
     virtual bool SetColliderShape(ColliderId collider, const ColliderShape& shape) = 0;
+    /// Moves the collider to a new pose in its body's frame in place (a bone animated under its body):
+    /// its pairs stay and its contacts are found again at the new place in the next step. False when
+    /// refused (a position or rotation that is not finite).
+    virtual bool SetColliderPose(ColliderId collider, const glm::vec3& localPosition,
+                                 const glm::quat& localRotation) = 0;
     virtual void SetColliderLayer(ColliderId collider, int layer) = 0;
     virtual void SetColliderTrigger(ColliderId collider, bool isTrigger) = 0;
     virtual BodyId GetColliderBody(ColliderId collider) const = 0;

@@ -137,7 +137,10 @@ btVector3 PointVelocity(const BulletBody* body, const btVector3& point) {
 BulletPhysicsWorld::BulletPhysicsWorld() {
     static const bool callbacksInstalled = (InstallBulletCallbacks(), true);
     (void)callbacksInstalled;
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -182,6 +185,8 @@ void BulletPhysicsWorld::Step(float dt) {
         return;
     }
     if (proxiesStale) RefreshAllProxies();
+    if (childrenMoved) ForgetContactsOfMovedChildren();
+    if (!movedBodies.empty()) RefreshMovedBounds();
     BeforeStep(dt);
     ApplySpringJoints();
     AddCarrierMotion(dt);
@@ -648,6 +653,63 @@ bool BulletPhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& sh
     return true;
 }
 
+bool BulletPhysicsWorld::SetColliderPose(ColliderId id, const glm::vec3& localPosition,
+                                         const glm::quat& localRotation) {
+    BulletCollider* collider = colliders.Get(id);
+    if (!collider || !CheckVector("SetColliderPose", "local position", localPosition)) return false;
+    glm::quat unit;
+    if (!UnitRotation(localRotation, unit)) {
+        Refuse("SetColliderPose", "local rotation is not a usable quaternion");
+        return false;
+    }
+    collider->desc.localPosition = localPosition;
+    collider->desc.localRotation = unit;
+    BulletBody& body = *collider->body;
+    if (collider->object) {
+        // Its own object: the manifolds keep points in that object's frame and follow it by themselves.
+        collider->object->setWorldTransform(body.Pose() * collider->Local());
+        world->updateSingleAabb(collider->object.get());
+        return true;
+    }
+    const int child = ChildIndex(*collider);
+    if (child < 0) return false;
+    // The bounds of the whole body once for all its bones that moved, before the next step or cast.
+    body.compound->updateChildTransform(child, collider->Local(), false);
+    if (!body.boundsStale) movedBodies.push_back(body.id);
+    body.boundsStale = true;
+    UpdateMassProperties(body);
+    // Contact points are kept in the body's frame, so those of the moved child are left where it was:
+    // they are dropped before the next step, whose narrowphase finds the real ones again.
+    body.childMoved = true;
+    childrenMoved = true;
+    body.rigid->activate(true);
+    return true;
+}
+
+void BulletPhysicsWorld::RefreshMovedBounds() const {
+    for (const BodyId id : movedBodies) {
+        BulletBody* body = bodies.Get(id);
+        if (!body || !body->boundsStale) continue;
+        body->compound->recalculateLocalAabb();
+        world->updateSingleAabb(body->rigid.get());
+        body->boundsStale = false;
+    }
+    movedBodies.clear();
+}
+
+void BulletPhysicsWorld::ForgetContactsOfMovedChildren() {
+    const auto moved = [](const btCollisionObject* object) {
+        return KindOf(object) == ObjectKind::Body &&
+               static_cast<const BulletBody*>(object->getUserPointer())->childMoved;
+    };
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        if (moved(manifold->getBody0()) || moved(manifold->getBody1())) manifold->clearManifold();
+    }
+    bodies.ForEach([](BulletBody& body) { body.childMoved = false; });
+    childrenMoved = false;
+}
+
 void BulletPhysicsWorld::ForgetCachedContacts(const btCollisionObject& object) {
     // Manifolds keep contact points in each shape's own frame from step to step. After a resize those points
     // no longer lie on the surface and would read as false penetration; the narrowphase of the next step
@@ -701,6 +763,7 @@ bool BulletPhysicsWorld::IsTrigger(ColliderId id) const {
 Aabb BulletPhysicsWorld::GetColliderBounds(ColliderId id) const {
     const BulletCollider* collider = colliders.Get(id);
     if (!collider) return {};
+    if (!movedBodies.empty()) RefreshMovedBounds();
     btVector3 min, max;
     collider->shape->getAabb(ColliderWorldTransform(*collider), min, max);
     const btVector3 pad(kShapeBoundsPad, kShapeBoundsPad, kShapeBoundsPad);
@@ -1031,6 +1094,7 @@ std::optional<RayHit> BulletPhysicsWorld::Raycast(const glm::vec3& origin, const
     glm::vec3 unit;
     float distance;
     if (!CheckCast("Raycast", origin, direction, maxDistance, unit, distance)) return std::nullopt;
+    if (!movedBodies.empty()) RefreshMovedBounds();
     auto hits = queries->Ray(origin, unit, distance, filter, false);
     if (hits.empty()) return std::nullopt;
     return hits.front();
@@ -1041,6 +1105,7 @@ std::vector<RayHit> BulletPhysicsWorld::RaycastAll(const glm::vec3& origin, cons
     glm::vec3 unit;
     float distance;
     if (!CheckCast("RaycastAll", origin, direction, maxDistance, unit, distance)) return {};
+    if (!movedBodies.empty()) RefreshMovedBounds();
     return queries->Ray(origin, unit, distance, filter, true);
 }
 
@@ -1070,6 +1135,7 @@ std::vector<RayHit> BulletPhysicsWorld::Sweep(const char* call, const glm::vec3&
                          ": expected a finite point and a positive radius");
         return {};
     }
+    if (!movedBodies.empty()) RefreshMovedBounds();
     return queries->Sweep(point1, point2, radius, unit, distance, filter, all);
 }
 
@@ -1080,6 +1146,7 @@ std::vector<ColliderId> BulletPhysicsWorld::OverlapSphere(const glm::vec3& cente
                                     ": expected a finite point and a positive radius");
         return {};
     }
+    if (!movedBodies.empty()) RefreshMovedBounds();
     return queries->OverlapSphere(center, radius, filter);
 }
 

@@ -3,6 +3,7 @@
 // layers, triggers, carriers, spring joints and queries on top. Bullet's types stay in the .cpp files.
 
 #include <memory>
+#include <vector>
 
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -27,6 +28,11 @@ struct BulletJoint;
 
 class BulletPhysicsWorld final : public IPhysicsWorld {
 public:
+    /// Contact manifolds and pair algorithms come from pools of this many entries, made with the world;
+    /// pairs beyond that are served from the heap. A busy mission holds about a dozen at once, and Bullet's
+    /// own default of 4096 each cost 4.4 MB.
+    static constexpr int kContactPoolSize = 256;
+
     BulletPhysicsWorld();
     ~BulletPhysicsWorld() override;
     BulletPhysicsWorld(const BulletPhysicsWorld&) = delete;
@@ -58,6 +64,8 @@ public:
     void RemoveCollider(ColliderId collider) override;
     bool IsValid(ColliderId collider) const override { return colliders.Get(collider) != nullptr; }
     bool SetColliderShape(ColliderId collider, const ColliderShape& shape) override;
+    bool SetColliderPose(ColliderId collider, const glm::vec3& localPosition,
+                         const glm::quat& localRotation) override;
     void SetColliderLayer(ColliderId collider, int layer) override;
     void SetColliderTrigger(ColliderId collider, bool isTrigger) override;
     BodyId GetColliderBody(ColliderId collider) const override;
@@ -133,6 +141,9 @@ private:
     void RefreshProxy(BulletBody& body);
     int ChildIndex(const BulletCollider& collider) const;
     void ForgetCachedContacts(const btCollisionObject& object);
+    void ForgetContactsOfMovedChildren();
+    /// Bounds of the bodies whose children moved, brought up to date for the step or a query.
+    void RefreshMovedBounds() const;
 
     // Body state
     void ApplyMotionType(BulletBody& body);
@@ -167,11 +178,13 @@ private:
 
     LayerMatrix layers;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
-    bool proxiesStale = false;  // the layer table changed: broadphase pairs must be found again
+    bool proxiesStale = false;   // the layer table changed: broadphase pairs must be found again
+    bool childrenMoved = false;  // some body's compound child moved since the last step
 
     SlotPool<BulletBody, BodyId> bodies;
     SlotPool<BulletCollider, ColliderId> colliders;
     SlotPool<BulletJoint, JointId> joints;
+    mutable std::vector<BodyId> movedBodies;  // bodies whose bounds wait for RefreshMovedBounds
 };
 
 }  // namespace eng::physics

@@ -66,6 +66,8 @@ struct BulletBody {
     bool useGravity = true;
     glm::bvec3 freezeRotation{false};
     LayerMask solidLayers = 0;  // layers of the compound's children, for the broadphase filter
+    bool childMoved = false;    // a child moved in the compound since the last step: its contacts are stale
+    bool boundsStale = false;   // ... and the compound's and the broadphase's bounds wait for it
 
     BodyId carrier;
     btVector3 carryLinear{0, 0, 0};  // carrier motion added for the running step, removed after it

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/log/Log.h"
@@ -264,6 +265,35 @@ void PhysicsScene::Detach(Collider& collider) {
     collider.owner = nullptr;
 }
 
+void PhysicsScene::RelativePose(const Transform& t, const Transform& body, glm::vec3& position,
+                                glm::quat& rotation) {
+    // From the local values between the two rather than from their world poses: a body that only moved
+    // leaves the result bit for bit as it was, so its colliders are not sent to the world again.
+    std::array<const Transform*, 32> chain;
+    size_t depth = 0;
+    const Transform* link = &t;
+    for (; link && link != &body && depth < chain.size(); link = link->parent()) chain[depth++] = link;
+    if (link != &body) {
+        // Not under the body (or very deep): from the world poses.
+        const glm::quat inverse = glm::inverse(body.rotation());
+        position = inverse * (t.position() - body.position());
+        rotation = inverse * t.rotation();
+        return;
+    }
+    // The same products as the transforms' own world values (Transform::World), from the body down.
+    glm::mat4 above{1.0f};
+    glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
+    for (size_t i = depth; i-- > 1;) {
+        const Transform& between = *chain[i];
+        above =
+            glm::scale(glm::translate(above, between.localPosition) * glm::mat4_cast(between.localRotation),
+                       between.localScale);
+        turn = turn * between.localRotation;
+    }
+    position = body.lossyScale() * glm::vec3(above * glm::vec4(t.localPosition, 1.0f));
+    rotation = turn * t.localRotation;
+}
+
 PhysicsScene::Placement PhysicsScene::Place(Collider& collider, const Rigidbody* owner) {
     return Place(collider, owner, collider.transform()->worldVersion());
 }
@@ -276,12 +306,7 @@ PhysicsScene::Placement PhysicsScene::Place(Collider& collider, const Rigidbody*
         owner != collider.frameOwner) {
         glm::vec3 relativePosition{0.0f};
         glm::quat relativeRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        if (onOtherObject) {
-            const Transform& ot = *owner->transform();
-            const glm::quat inverse = glm::inverse(ot.rotation());
-            relativePosition = inverse * (t.position() - ot.position());
-            relativeRotation = inverse * t.rotation();
-        }
+        if (onOtherObject) RelativePose(t, *owner->transform(), relativePosition, relativeRotation);
         collider.frameRelativePosition = relativePosition;
         collider.frameRelativeRotation = relativeRotation;
         collider.frameScale = t.lossyScale();
@@ -537,32 +562,35 @@ void PhysicsScene::SyncKinematicBefore(Rigidbody& body) {
 }
 
 void PhysicsScene::SyncColliderBefore(Collider& collider) {
-    const Transform& t = *collider.transform();
-    Rigidbody* owner = collider.owner;
-    const bool reparented = t.parent() != collider.lastParent || (owner && !t.IsChildOf(owner->transform()));
-    if (!worldPtr->IsValid(collider.colliderId) || reparented) {
+    if (!worldPtr->IsValid(collider.colliderId)) {
         Attach(collider);
         return;
     }
+    const Transform& t = *collider.transform();
+    Rigidbody* owner = collider.owner;
     const uint64_t version = t.worldVersion();
     Collider::ShapeFields fields;
     const bool fieldsKnown = collider.GetShapeFields(fields);
     const bool materialChanged = collider.friction != collider.lastFriction ||
                                  collider.bounciness != collider.lastBounciness ||
                                  collider.frictionCombine != collider.lastFrictionCombine;
-    // Static scenery that nothing touched since the last step: the usual case, and nothing to do.
-    if (!owner && fieldsKnown && collider.lastFieldsKnown && version == collider.frameVersion &&
-        version == collider.poseVersion && SameFields(fields, collider.lastFields) && !materialChanged &&
-        collider.isTrigger == collider.lastTrigger && collider.gameObject()->layer() == collider.lastLayer)
+    // Nothing touched since the last step, the usual case for scenery and for bodies at rest: an unchanged
+    // version means that no transform here or above moved or changed its parent, so the collider is still
+    // where it was on the same body (a body moving alone changes it, the check below then finds the same
+    // place on it).
+    const bool samePose = version == collider.frameVersion && (owner || version == collider.poseVersion);
+    if (samePose && fieldsKnown && collider.lastFieldsKnown && SameFields(fields, collider.lastFields) &&
+        !materialChanged && collider.isTrigger == collider.lastTrigger &&
+        collider.gameObject()->layer() == collider.lastLayer)
         return;
+    const bool reparented = t.parent() != collider.lastParent || (owner && !t.IsChildOf(owner->transform()));
+    if (reparented || materialChanged) {
+        Attach(collider);  // a new body, or a new surface
+        return;
+    }
     collider.lastFields = fields;
     collider.lastFieldsKnown = fieldsKnown;
     const Placement placed = Place(collider, owner, version);
-    if (placed.offset != collider.lastOffset || placed.offsetRotation != collider.lastOffsetRotation ||
-        materialChanged) {
-        Attach(collider);  // a new place on its body (center, direction, a child that moved) or surface
-        return;
-    }
     if (!SameShape(placed.shape, collider.lastShape)) {
         if (physics::ShapeProblem(placed.shape) ||
             !worldPtr->SetColliderShape(collider.colliderId, placed.shape)) {
@@ -570,6 +598,15 @@ void PhysicsScene::SyncColliderBefore(Collider& collider) {
             return;
         }
         collider.lastShape = placed.shape;
+    }
+    if (placed.offset != collider.lastOffset || placed.offsetRotation != collider.lastOffsetRotation) {
+        // A new place on its body (center, direction, a bone that moved): moved in place, keeping its pairs.
+        if (!worldPtr->SetColliderPose(collider.colliderId, placed.offset, placed.offsetRotation)) {
+            Attach(collider);
+            return;
+        }
+        collider.lastOffset = placed.offset;
+        collider.lastOffsetRotation = placed.offsetRotation;
     }
     // Static scenery: nothing to send while its transform and those above it stay as they were.
     if (!owner && version != collider.poseVersion) {

@@ -73,6 +73,9 @@ private:
     static Placement Place(Collider& collider, const Rigidbody* owner);
     /// As above, with the collider transform's worldVersion() already read.
     static Placement Place(Collider& collider, const Rigidbody* owner, uint64_t version);
+    /// Pose of transform `t` in the frame of `body`, a transform above it.
+    static void RelativePose(const Transform& t, const Transform& body, glm::vec3& position,
+                             glm::quat& rotation);
     void RebuildAll();
     void BuildBody(Rigidbody& body);
     void ReleaseBody(Rigidbody& body);

@@ -30,6 +30,7 @@ public:
     void RemoveCollider(ColliderId) override {}
     bool IsValid(ColliderId collider) const override { return static_cast<bool>(collider); }
     bool SetColliderShape(ColliderId, const ColliderShape&) override { return true; }
+    bool SetColliderPose(ColliderId, const glm::vec3&, const glm::quat&) override { return true; }
     void SetColliderLayer(ColliderId, int) override {}
     void SetColliderTrigger(ColliderId, bool) override {}
     BodyId GetColliderBody(ColliderId) const override { return {}; }
