@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "NetTestSupport.h"
 #include "engine/log/Log.h"
 #include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpClient.h"
@@ -42,24 +43,8 @@ public:
               [](LoopbackHttpServer&, int fd, const Request&) { Send(fd, "200 OK", "fine"); }) {}
 };
 
-HttpRequest Plain(const std::string& url) {
-    HttpRequest request;
-    request.url = url;
-    request.allowPlainHttp = true;
-    return request;
-}
-
-// Sends one request and polls until its callback has run (or ten seconds pass).
-std::optional<HttpResult> RunOne(HttpClient& client, HttpRequest request) {
-    std::optional<HttpResult> result;
-    client.Send(std::move(request), [&](const HttpResult& r) { result = r; });
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!result && std::chrono::steady_clock::now() < deadline) {
-        client.Poll();
-        std::this_thread::sleep_for(1ms);
-    }
-    return result;
-}
+using nettest::Plain;
+using nettest::RunOne;
 
 // Runs `check` in a fresh process started from this binary, where no other test has touched curl.
 // `check` returns what went wrong, or nothing.

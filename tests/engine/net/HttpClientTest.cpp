@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "NetTestSupport.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -52,24 +53,8 @@ public:
     LoopbackServer() : LoopbackHttpServer(AnswerTestPaths) {}
 };
 
-HttpRequest Plain(const std::string& url) {
-    HttpRequest request;
-    request.url = url;
-    request.allowPlainHttp = true;
-    return request;
-}
-
-// Sends one request and polls until its callback has run (or ten seconds pass).
-std::optional<HttpResult> RunOne(HttpClient& client, HttpRequest request) {
-    std::optional<HttpResult> result;
-    client.Send(std::move(request), [&](const HttpResult& r) { result = r; });
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!result && std::chrono::steady_clock::now() < deadline) {
-        client.Poll();
-        std::this_thread::sleep_for(1ms);
-    }
-    return result;
-}
+using nettest::Plain;
+using nettest::RunOne;
 
 bool WaitFor(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
